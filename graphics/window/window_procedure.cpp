@@ -1,0 +1,89 @@
+#include "window/window_procedure.h"
+
+#include "window/window_frame.h"
+#include "window/window_state.h"
+
+LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    WindowState* state = current_window_state(window);
+    if (!state) {
+        // Creation is still under way, or the loop has ended: the platform's
+        // behaviour, with the platform's hit test.
+        return DefWindowProcA(window, message, wparam, lparam);
+    }
+    if (mouse_kind_of(message) >= 0) record_mouse_event(*state, message, lparam);
+
+    switch (message) {
+    case WM_DESTROY:
+        release_window_resources(window);
+        return 0;
+    case WM_PAINT:
+        paint_window(window);
+        return 0;
+    case WM_CLOSE:
+        if (state->close_exits) ExitProcess(0);
+        return 1;
+    case WM_NCHITTEST: {
+        const LRESULT hit = DefWindowProcA(window, message, wparam, lparam);
+        if (hit == HTCLIENT || !state->title.empty()) return hit;
+        return HTCAPTION;
+    }
+    case WM_KEYDOWN:
+        queue_special_key(window, wparam, static_cast<short>(LOWORD(lparam)), HIWORD(lparam));
+        return 0;
+    case WM_CHAR:
+        queue_char(window, wparam, static_cast<short>(LOWORD(lparam)));
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        return 1;
+    case WM_TIMER:
+        if (wparam != repaint_timer_id) break;
+        flush_repaint(*state);
+        return 0;
+    case repaint_message:
+        flush_repaint(*state);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wparam, lparam);
+}
+
+void paint_window(HWND window) {
+    WindowState* state = current_window_state(window);
+    state->page_mutex.acquire(INFINITE);
+    PAINTSTRUCT paint;
+    HDC screen = BeginPaint(window, &paint);
+    HDC page = state->page_dc[state->visual_page.load()];
+    if (page) {  // the pages are gone once the window has been destroyed
+        POINT source{paint.rcPaint.left, paint.rcPaint.top};
+        DPtoLP(page, &source, 1);
+        BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top,
+               paint.rcPaint.right - paint.rcPaint.left,
+               paint.rcPaint.bottom - paint.rcPaint.top, page, source.x, source.y, SRCCOPY);
+    }
+    EndPaint(window, &paint);
+    state->page_mutex.release();
+}
+
+void release_window_resources(HWND window) {
+    WindowState* state = current_window_state(window);
+    state->page_mutex.acquire(page_lock_timeout_ms);
+    // One font serves all four pages: take it back from each, delete it once.
+    HGDIOBJ font = nullptr;
+    for (int page = 0; page < page_count; ++page) {
+        HDC dc = state->page_dc[page];
+        if (!dc) continue;
+        DeleteObject(SelectObject(dc, GetStockObject(WHITE_PEN)));
+        DeleteObject(SelectObject(dc, GetStockObject(WHITE_BRUSH)));
+        font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        DeleteObject(SelectObject(dc, state->page_saved_bitmap[page]));
+        DeleteDC(dc);
+        state->page_dc[page] = nullptr;
+    }
+    if (font) DeleteObject(font);  // a stock font ignores the deletion
+    state->page_mutex.release();
+    KillTimer(window, repaint_timer_id);
+    CloseHandle(state->key_event);
+    CloseHandle(state->ready_event);
+    state->key_event = nullptr;
+    state->ready_event = nullptr;
+    PostQuitMessage(0);
+}

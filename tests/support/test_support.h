@@ -1,0 +1,71 @@
+// Helpers shared by the test programs: windows, pages, pixels, child
+// processes and real input through the X server.
+#ifndef TESTS_SUPPORT_TEST_SUPPORT_H
+#define TESTS_SUPPORT_TEST_SUPPORT_H
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "window/window_state.h"
+
+namespace test {
+
+// Record of an open window by number.
+WindowState& state_of(int number);
+
+// Polls `condition` every millisecond until it holds or timeout_ms pass.
+bool wait_until(const std::function<bool()>& condition, DWORD timeout_ms = 5000);
+
+// Waits until everything drawn into the window has been painted to the screen.
+void settle(WindowState& state);
+
+// Pixel of a page, read under the page lock, in page (device) coordinates.
+COLORREF page_pixel(WindowState& state, int page, int x, int y);
+
+// Pixels of a page rectangle, rows top to bottom, in page coordinates.
+std::vector<COLORREF> page_pixels(WindowState& state, int page, const RECT& area);
+
+// Pixel of a window's client area as it is on the screen.
+COLORREF screen_pixel(HWND window, int x, int y);
+std::vector<COLORREF> screen_pixels(HWND window, const RECT& area);
+
+// Fills a whole page with one colour, under the page lock.
+void paint_page(WindowState& state, int page, COLORREF color);
+
+// Folder of this test program, ending in a backslash.
+std::string program_folder();
+
+// A child process started from the test folder; its exit status on wait.
+class Child {
+public:
+    explicit Child(const std::string& command_line);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    bool started() const { return process_ != nullptr; }
+    DWORD id() const { return id_; }
+    // Exit status, or -1 when it has not ended within timeout_ms.
+    long wait(DWORD timeout_ms);
+    bool running();
+private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// Top-level window of class `class_name` (and `title` when given) that belongs
+// to process `process_id`; waits for it up to timeout_ms.
+HWND find_process_window(DWORD process_id, const char* class_name, const char* title,
+                         DWORD timeout_ms = 10000);
+
+// Runs a Linux program (an absolute path and its arguments) and waits for it.
+void run_host_program(const std::string& command_line, DWORD timeout_ms = 10000);
+
+// Focuses the window's X window and types `keys` (xdotool key names).
+void type_keys(HWND window, const std::string& keys);
+
+}  // namespace test
+
+#endif

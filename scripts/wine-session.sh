@@ -14,17 +14,20 @@ wine_session_stop() {
 trap wine_session_stop EXIT
 
 if [ -z "${DISPLAY:-}" ] || [ -n "${WINE_OWN_DISPLAY:-}" ]; then
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break
-  done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display number itself and reports it.
+  _display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$_display_file" >/dev/null 2>&1 &
   _xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -s "$_display_file" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$_display_file")"
+  rm -f "$_display_file"
 fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Making the Wine prefix $WINEPREFIX (about 20 s)..."
-  wineboot -i >/dev/null 2>&1
 fi
-wineserver -p >/dev/null 2>&1 &
+# Start the server and Wine's own services now, detached from our output:
+# processes started later (under ctest) would otherwise inherit its pipes
+# through them, and ctest would wait for those pipes forever.
+wineserver -p </dev/null >/dev/null 2>&1
+wineboot </dev/null >/dev/null 2>&1

@@ -29,5 +29,6 @@ fi
 # Start the server and Wine's own services now, detached from our output:
 # processes started later (under ctest) would otherwise inherit its pipes
 # through them, and ctest would wait for those pipes forever.
+mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 wineboot </dev/null >/dev/null 2>&1

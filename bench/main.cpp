@@ -5,7 +5,7 @@
 // window takes. Everything is timed with QueryPerformanceCounter; each figure
 // is the median of several repetitions of a batch of calls.
 //
-// Usage: graphics_bench [batch [repetitions]]   (defaults 2000 and 9)
+// Usage: graphics_bench [batch [repetitions]]   (defaults 500 and 31)
 #include <windows.h>
 
 #include <algorithm>
@@ -46,8 +46,8 @@ double maximum(const std::vector<double>& values) {
     return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
 }
 
-int batch_size = 2000;
-int repetitions = 9;
+int batch_size = 500;
+int repetitions = 31;
 
 // Time per call in microseconds of one batch of body(0) .. body(batch - 1).
 // GDI may queue work per thread: the flush makes each batch pay for its own.
@@ -63,25 +63,32 @@ double time_batch(Body& body) {
 struct Comparison {
     double library_us;
     double gdi_us;
+    double ratio;  // median of the ratios of neighbouring batches
 };
 
-// Alternates library and GDI batches so that both see the same machine load.
+// Alternates library and GDI batches so that both see the same machine load;
+// the ratio of each neighbouring pair is less disturbed by other programs
+// than the ratio of the two medians.
 template <typename Library, typename Gdi>
 Comparison compare(Library library, Gdi gdi) {
     time_batch(library);  // warm-up: first-use costs are not the steady cost
     time_batch(gdi);
-    std::vector<double> library_times, gdi_times;
+    std::vector<double> library_times, gdi_times, ratios;
     for (int rep = 0; rep < repetitions; ++rep) {
-        library_times.push_back(time_batch(library));
-        gdi_times.push_back(time_batch(gdi));
+        const bool library_first = rep % 2 == 0;
+        const double first = library_first ? time_batch(library) : time_batch(gdi);
+        const double second = library_first ? time_batch(gdi) : time_batch(library);
+        library_times.push_back(library_first ? first : second);
+        gdi_times.push_back(library_first ? second : first);
+        if (gdi_times.back() > 0) ratios.push_back(library_times.back() / gdi_times.back());
     }
-    return Comparison{median(library_times), median(gdi_times)};
+    return Comparison{median(library_times), median(gdi_times), median(ratios)};
 }
 
 int goals_missed = 0;
 
 void print_comparison(const char* name, const Comparison& result) {
-    const double ratio = result.gdi_us > 0 ? result.library_us / result.gdi_us : 0.0;
+    const double ratio = result.ratio;
     const bool met = ratio <= 2.0;
     if (!met) ++goals_missed;
     std::printf("  %-28s %10.3f %10.3f %8.2f   %s\n", name, result.library_us, result.gdi_us,
@@ -202,6 +209,7 @@ double until_shown(HWND window, int x, int y, COLORREF want, double start, doubl
             break;
         }
         if (now - start > limit_us) break;
+        SwitchToThread();  // leave the cores to the window thread while polling
     }
     ReleaseDC(window, screen);
     return elapsed;

@@ -58,6 +58,7 @@ void flush_repaint(WindowState& state) {
     if (!pending.has_area) {
         pending.flush_queued = false;
         LeaveCriticalSection(&pending.lock);
+        if (pending.deferred) KillTimer(state.hwnd, repaint_timer_id);
         pending.deferred = false;
         return;
     }

@@ -86,6 +86,7 @@ Comparison compare(Library library, Gdi gdi) {
 }
 
 int goals_missed = 0;
+double raw_line_us = 0.0;  // the GDI figure of draw_line, for the estimate below
 
 void print_comparison(const char* name, const Comparison& result) {
     const double ratio = result.ratio;
@@ -224,7 +225,7 @@ void wait_us(double microseconds) {
 
 void measure_operations() {
     std::printf("Drawing operations on a shown page (microseconds per call, median of %d "
-                "batches of %d)\n",
+                "batches of %d; ratio: median of the ratios of neighbouring batches)\n",
                 repetitions, batch_size);
     std::printf("  %-28s %10s %10s %8s   %s\n", "operation", "library", "raw GDI", "ratio",
                 "within 2x");
@@ -242,13 +243,15 @@ void measure_operations() {
     set_text_style(4, 0, 2);
 
     // A short line, moved a little from call to call (both sides alike).
-    print_comparison("draw_line (50 px)", compare(
+    const Comparison line = compare(
         [](int i) { const int o = i & 63; draw_line(10 + o, 20, 60 + o, 40); },
         [dc](int i) {
             const int o = i & 63;
             MoveToEx(dc, 10 + o, 20, nullptr);
             LineTo(dc, 60 + o, 40);
-        }));
+        });
+    print_comparison("draw_line (50 px)", line);
+    raw_line_us = line.gdi_us;
 
     print_comparison("draw_rectangle (50 x 50)", compare(
         [](int i) { const int o = i & 63; draw_rectangle(100 + o, 100, 150 + o, 150); },
@@ -413,6 +416,7 @@ void measure_references(WindowState& state) {
         const RECT area{i & 63, 0, (i & 63) + 8, 8};
         InvalidateRect(window, &area, FALSE);
     };
+    auto post = [window](int) { PostMessageA(window, WM_NULL, 0, 0); };
 
     auto run = [&rows](const char* name, auto body) {
         time_batch(body);
@@ -425,7 +429,15 @@ void measure_references(WindowState& state) {
     run("page lock acquire + release", page_lock);
     run("current_window_state", find_state);
     run("InvalidateRect, other thread", invalidate);
+    run("PostMessage, other thread", post);
     for (const Row& row : rows) std::printf("  %-36s %10.3f\n", row.name, row.us);
+    // Taking a kernel mutex twice per call (the drawing and the conversion of
+    // the refreshed rectangle) and invalidating from the caller's thread.
+    const double literal = raw_line_us + 2 * rows[0].us + rows[4].us;
+    if (raw_line_us > 0)
+        std::printf("  draw_line with two kernel mutex pairs and an InvalidateRect per call "
+                    "would cost about %.1f us, %.0fx raw GDI\n",
+                    literal, literal / raw_line_us);
 
     DeleteCriticalSection(&section);
     CloseHandle(mutex);

@@ -53,10 +53,20 @@ INSTANTIATE_TEST_SUITE_P(Titles, Frame,
                          testing::Values(FrameCase{"Bar Chart", 640, 480, 0, 0, captioned_window_style},
                                          FrameCase{"", 300, 200, 50, 70, captionless_window_style}));
 
-TEST(WindowFrame, SystemMenuEndsWithTheImageCommands) {
-    const int number = open_window(200, 150, "menu", 10, 10, false, false);
+class SystemMenu : public testing::TestWithParam<const char*> {};
+
+TEST_P(SystemMenu, EndsWithTheImageCommands) {
+    const int number = open_window(200, 150, GetParam(), 10, 10, false, false);
+    ASSERT_GE(number, 0);
     HMENU menu = GetSystemMenu(window_handles[number], FALSE);
-    ASSERT_NE(menu, nullptr);
+    if (!menu) {
+        // A frame without WS_SYSMENU may have no system menu at all (as under
+        // Wine); the window must still have opened and work.
+        EXPECT_STREQ(GetParam(), "");
+        fill_bar(0, 0, 2, 2);
+        close_window(number);
+        return;
+    }
     const int count = GetMenuItemCount(menu);
     ASSERT_GE(count, 6);
     struct Expected {
@@ -86,6 +96,8 @@ TEST(WindowFrame, SystemMenuEndsWithTheImageCommands) {
     }
     close_window(number);
 }
+
+INSTANTIATE_TEST_SUITE_P(Titles, SystemMenu, testing::Values("menu", ""));
 
 TEST(WindowFrame, CaptionlessWindowIsDraggedByItsFrameAndKeepsItsClientArea) {
     const int number = open_window(200, 150, "", 100, 100, false, false);

@@ -20,7 +20,7 @@ struct WindowState;
 
 constexpr UINT repaint_message = WM_APP + 0x47;
 constexpr UINT_PTR repaint_timer_id = 0x47;
-constexpr DWORD repaint_interval_ms = 10;
+constexpr DWORD repaint_interval_ms = 5;
 
 struct PendingRepaint {
     CRITICAL_SECTION lock;

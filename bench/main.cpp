@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "graphics.h"
@@ -157,7 +156,8 @@ void replace_object(HDC dc, HGDIOBJ object) {
 
 // ---- Pixels ------------------------------------------------------------------------
 
-// The client area of `window` as it is on the screen, 0x00RRGGBB per pixel.
+// A window-sized block of `source` from its logical point (x, y), as
+// 0x00RRGGBB per pixel, rows top to bottom.
 std::vector<std::uint32_t> grab(HDC source, int x, int y) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;

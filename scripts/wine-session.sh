@@ -25,6 +25,8 @@ fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Making the Wine prefix $WINEPREFIX (about 20 s)..."
+  # The server will not start in a folder that is not there yet.
+  mkdir -p "$WINEPREFIX"
 fi
 # Start the server and Wine's own services now, detached from our output:
 # processes started later (under ctest) would otherwise inherit its pipes

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace test {
 
 WindowState& state_of(int number) {
@@ -155,10 +157,29 @@ HWND find_process_window(DWORD process_id, const char* class_name, const char* t
 }
 
 void run_host_program(const std::string& command_line, DWORD timeout_ms) {
-    Child program(command_line);
-    ASSERT_TRUE(program.started()) << command_line;
-    // Wine reports no meaningful status for a host program; its end is enough.
-    program.wait(timeout_ms);
+    // Wine starts a host program without giving a process handle to wait on,
+    // so a shell runs it and then leaves a file that marks its end.
+    static int runs = 0;
+    const std::string base =
+        "/tmp/host-run-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+    const std::string script = base + ".sh", done = base + ".done";
+    auto windows_name = [](std::string path) {
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        return "Z:" + path;
+    };
+    DeleteFileA(windows_name(done).c_str());
+    {
+        std::ofstream out(windows_name(script), std::ios::binary);
+        out << command_line << "\necho $? > " << done << "\n";
+    }
+    Child program("/bin/sh " + script);
+    const bool ended = wait_until([&] {
+        return GetFileAttributesA(windows_name(done).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }, timeout_ms);
+    DeleteFileA(windows_name(script).c_str());
+    DeleteFileA(windows_name(done).c_str());
+    EXPECT_TRUE(ended) << command_line << " did not end within " << timeout_ms << " ms";
 }
 
 void type_keys(HWND window, const std::string& keys) {

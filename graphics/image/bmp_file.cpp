@@ -73,6 +73,12 @@ WORD write_packed_dib(HGLOBAL dib, const char* file_name) {
         SetLastError(ERROR_INVALID_HANDLE);
         return bmp_no_dib;
     }
+    // The move below would replace a read-only file on some file systems.
+    const DWORD attributes = GetFileAttributesA(file_name);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return bmp_write_failed;
+    }
     char temporary[MAX_PATH];
     if (!GetTempFileNameA(folder_of(file_name).c_str(), "bmp", 0, temporary))
         return bmp_write_failed;

@@ -272,6 +272,17 @@ BOOL WINAPI slow_cancelled_dialog(LPPRINTDLGA record) {
     return FALSE;
 }
 
+// Chooses the print command again while its dialog is open, as a user can.
+BOOL WINAPI dialog_that_prints_again(LPPRINTDLGA record) {
+    if (record->Flags & PD_RETURNDEFAULT) return default_printer_then_cancel(record);
+    note_call(*record);
+    static int depth = 0;
+    if (depth++ == 0)
+        print_image(nullptr, 7.0, 0.75, 0.75, 0, 0, 10, 10, false, nullptr);
+    --depth;
+    return FALSE;
+}
+
 class PrintDialogStandIn : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -320,6 +331,14 @@ TEST_F(PrintDialogStandIn, DialogIsPresetWithTheFirstPrinterAndCancelPrintsNothi
         EXPECT_EQ(dialog_calls[i].dev_names, first_printer);
     }
     EXPECT_EQ(print_dialog_record.lStructSize, sizeof(PRINTDLGA));
+}
+
+TEST_F(PrintDialogStandIn, PrintAskedForFromItsOwnDialogIsDropped) {
+    print_dialog_function = dialog_that_prints_again;
+    print();
+    // The default lookup and one shown dialog: the inner print returned
+    // at once instead of waiting for the outer one or sharing its record.
+    EXPECT_EQ(dialog_calls.size(), 2u);
 }
 
 TEST_F(PrintDialogStandIn, PrintsOfTwoWindowsTakeTurnsWithTheDialog) {

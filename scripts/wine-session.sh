@@ -26,6 +26,8 @@ fi
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Making the Wine prefix $WINEPREFIX (about 20 s)..."
 fi
+# The server refuses to start in a prefix folder that does not exist yet.
+mkdir -p "$WINEPREFIX"
 # Start the server and Wine's own services now, detached from our output:
 # processes started later (under ctest) would otherwise inherit its pipes
 # through them, and ctest would wait for those pipes forever.

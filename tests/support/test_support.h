@@ -66,6 +66,28 @@ void run_host_program(const std::string& command_line, DWORD timeout_ms = 10000)
 // Focuses the window's X window and types `keys` (xdotool key names).
 void type_keys(HWND window, const std::string& keys);
 
+// A whole page or client area copied into memory at once (GetPixel per pixel
+// is slow for full-window checks). Pixels are COLORREFs, rows top to bottom,
+// in device coordinates.
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+Snapshot page_snapshot(WindowState& state, int page);
+Snapshot screen_snapshot(HWND window, int width, int height);
+
+// The pen selected into a device context, as the platform reports it.
+struct PenInfo {
+    HGDIOBJ handle = nullptr;
+    DWORD style = 0;
+    DWORD width = 0;
+    COLORREF color = 0;
+    std::vector<DWORD> dashes;
+};
+PenInfo selected_pen(HDC dc);
+
 }  // namespace test
 
 #endif

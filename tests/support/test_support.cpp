@@ -95,9 +95,13 @@ Child::Child(const std::string& command_line) {
     std::string line = command_line;
     if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                        &startup, &info)) {
+        // Wine gives no process handle for a host (Linux) program.
+        started_ = true;
         process_ = info.hProcess;
         id_ = info.dwProcessId;
         CloseHandle(info.hThread);
+    } else {
+        error_ = GetLastError();
     }
 }
 
@@ -155,10 +159,22 @@ HWND find_process_window(DWORD process_id, const char* class_name, const char* t
 }
 
 void run_host_program(const std::string& command_line, DWORD timeout_ms) {
-    Child program(command_line);
-    ASSERT_TRUE(program.started()) << command_line;
-    // Wine reports no meaningful status for a host program; its end is enough.
-    program.wait(timeout_ms);
+    // A handle to a host process does not tell when it ends, so the program
+    // runs inside a shell that writes a marker file once it is done.
+    static int serial = 0;
+    const std::string marker = "/tmp/host-program-" + std::to_string(GetCurrentProcessId()) +
+                               "-" + std::to_string(++serial);
+    const std::string windows_marker = "Z:" + marker;
+    DeleteFileA(windows_marker.c_str());
+    const std::string shell =
+        "/bin/sh -c \"" + command_line + "; echo $? > " + marker + "\"";
+    Child program(shell);
+    ASSERT_TRUE(program.started()) << "could not start " << command_line;
+    EXPECT_TRUE(wait_until([&] {
+        return GetFileAttributesA(windows_marker.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }, timeout_ms)) << command_line << " did not end";
+    Sleep(10);  // the marker's content is written right after it appears
+    DeleteFileA(windows_marker.c_str());
 }
 
 void type_keys(HWND window, const std::string& keys) {

@@ -45,14 +45,17 @@ public:
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
-    bool started() const { return process_ != nullptr; }
+    bool started() const { return started_; }
     DWORD id() const { return id_; }
+    DWORD error() const { return error_; }  // why it did not start
     // Exit status, or -1 when it has not ended within timeout_ms.
     long wait(DWORD timeout_ms);
     bool running();
 private:
+    bool started_ = false;
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
+    DWORD error_ = 0;
 };
 
 // Top-level window of class `class_name` (and `title` when given) that belongs

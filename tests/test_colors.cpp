@@ -47,6 +47,7 @@ protected:
 
 TEST_F(BackgroundColor, AllFourPagesFollowAndNoPixelChanges) {
     WindowState& state = test::state_of(number);
+    const test::PagesHeld hold(state);
     for (int page = 0; page < page_count; ++page) test::paint_page(state, page, 0x123456);
 
     set_background_color(1);
@@ -82,6 +83,7 @@ TEST_F(BackgroundColor, WindowsShareThePaletteButKeepTheirOwnBackground) {
     ASSERT_EQ(second, number + 1);
     WindowState& first_state = test::state_of(number);
     WindowState& second_state = test::state_of(second);
+    const test::PagesHeld hold_first(first_state), hold_second(second_state);
 
     set_background_color(14);  // the current window is the second one
     EXPECT_EQ(second_state.background_color, 14);

@@ -182,6 +182,7 @@ TEST_F(FillStyle, ColourWithHighBitsIsStoredResolvedAndResolvedAgain) {
 }
 
 TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
+    const test::PagesHeld hold(*state);
     set_fill_style(7, 10);
     HGDIOBJ brush = GetCurrentObject(state->page_dc[0], OBJ_BRUSH);
     const int color = state->fill_color;
@@ -220,11 +221,14 @@ TEST(FillStylePages, OnlyTheActivePageGetsTheBrush) {
     WindowState& state = test::state_of(number);
     ASSERT_EQ(state.active_page.load(), 1);
     HGDIOBJ before[page_count];
-    for (int page = 0; page < page_count; ++page)
+    for (int page = 0; page < page_count; ++page) {
+        const test::PagesHeld hold(state);
         before[page] = GetCurrentObject(state.page_dc[page], OBJ_BRUSH);
+    }
 
     set_fill_style(8, 3);
     for (int page = 0; page < page_count; ++page) {
+        const test::PagesHeld hold(state);
         HGDIOBJ now = GetCurrentObject(state.page_dc[page], OBJ_BRUSH);
         if (page == 1)
             EXPECT_NE(now, before[page]);

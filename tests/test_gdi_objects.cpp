@@ -35,8 +35,14 @@ protected:
     }
     void TearDown() override { close_window(-2); }
 
-    HGDIOBJ pen(int page) { return GetCurrentObject(state->page_dc[page], OBJ_PEN); }
-    HGDIOBJ brush(int page) { return GetCurrentObject(state->page_dc[page], OBJ_BRUSH); }
+    HGDIOBJ pen(int page) {
+        const test::PagesHeld hold(*state);
+        return GetCurrentObject(state->page_dc[page], OBJ_PEN);
+    }
+    HGDIOBJ brush(int page) {
+        const test::PagesHeld hold(*state);
+        return GetCurrentObject(state->page_dc[page], OBJ_BRUSH);
+    }
 
     int number = -1;
     WindowState* state = nullptr;
@@ -133,6 +139,7 @@ TEST_F(GdiObjects, ThousandsOfCallsLeaveTheCountWhereItWas) {
     const int after = gdi_headroom();
     EXPECT_EQ(before - after, 0) << "objects left alive by the calls";
     // One live pen per page, and the active page's brush.
+    const test::PagesHeld hold(*state);
     for (int page = 0; page < page_count; ++page)
         EXPECT_EQ(test::selected_pen(state->page_dc[page]).color, 0xFF8080u) << "page " << page;
     EXPECT_EQ(GetObjectType(brush(1)), static_cast<DWORD>(OBJ_BRUSH));

@@ -85,6 +85,7 @@ protected:
 
     // Every page holds its own pen with these attributes.
     void expect_pens(DWORD width, COLORREF color, const std::vector<DWORD>& dashes) {
+        const test::PagesHeld hold(*state);
         std::vector<HGDIOBJ> seen;
         for (int page = 0; page < page_count; ++page) {
             const test::PenInfo pen = test::selected_pen(state->page_dc[page]);
@@ -130,6 +131,7 @@ TEST_F(PagePens, EachStyleGivesEveryPageItsPen) {
 }
 
 TEST_F(PagePens, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
+    const test::PagesHeld hold(*state);
     set_line_style(3, 0, 5);
     set_draw_color(12);
     EXPECT_EQ(state->draw_color, 12);
@@ -148,6 +150,7 @@ TEST_F(PagePens, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
 }
 
 TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
+    const test::PagesHeld hold(*state);
     set_draw_color(14);
     set_line_style(2, 0x0F0F, 3);
     HGDIOBJ before[page_count];

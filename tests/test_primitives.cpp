@@ -142,6 +142,7 @@ TEST_F(Primitives, ViewportClipsOrLetsLinesRunOn) {
 
 TEST_F(Primitives, ViewportIsTheSameOnEveryPage) {
     open(64, 48, true);
+    const test::PagesHeld hold(*state);
     set_viewport(7, 9, 30, 40, 1);
     for (int page = 0; page < page_count; ++page) {
         HDC dc = state->page_dc[page];
@@ -167,6 +168,7 @@ TEST_F(Primitives, ViewportIsTheSameOnEveryPage) {
 
 TEST_F(Primitives, DrawLineKeepsTheCurrentPosition) {
     open(64, 48);
+    const test::PagesHeld hold(*state);
     set_viewport(10, 5, 60, 40, 0);
     HDC page = state->page_dc[0];
     draw_line(3, 4, 30, 20);
@@ -210,7 +212,10 @@ TEST_F(Primitives, TextColourReturnsToTheDrawingColourAfterABar) {
         set_fill_style(style, 12);
         fill_bar(0, 0, 64, 8);
         EXPECT_EQ(test::page_pixel(*state, 0, 0, 0), 0x8080FFu);  // the bar: light red
-        EXPECT_EQ(GetTextColor(state->page_dc[0]), 0x00FFFFu);
+        {
+            const test::PagesHeld hold(*state);
+            EXPECT_EQ(GetTextColor(state->page_dc[0]), 0x00FFFFu);
+        }
         draw_text_at(2, 10, "WW");
         const test::Snapshot shot = test::page_snapshot(*state, 0);
         int ink = 0;

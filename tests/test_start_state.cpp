@@ -72,7 +72,7 @@ TEST_F(StartState, DoubleBufferedWindowClearsOnlyItsHiddenPage) {
 }
 
 // The drawing state a new window starts with, and each page's objects.
-void expect_start_fields(const WindowState& state) {
+void expect_start_fields(WindowState& state) {
     EXPECT_EQ(state.draw_color, 15);
     EXPECT_EQ(state.background_color, 0);
     EXPECT_EQ(state.line_style, 0);
@@ -98,6 +98,7 @@ void expect_start_fields(const WindowState& state) {
     EXPECT_EQ(state.aspect_x, 10000);
     EXPECT_EQ(state.aspect_y, 10000);
     EXPECT_TRUE(state.auto_refresh);
+    const test::PagesHeld hold(state);
     for (int page = 0; page < page_count; ++page) {
         HDC dc = state.page_dc[page];
         EXPECT_EQ(GetBkColor(dc), black) << "page " << page;
@@ -123,6 +124,7 @@ TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
         EXPECT_EQ(state->fill_style, 1);
         EXPECT_EQ(state->fill_color, 0xFFFFFF);
         for (int page = 0; page < page_count; ++page) {
+            const test::PagesHeld hold(*state);
             const test::PenInfo pen = test::selected_pen(state->page_dc[page]);
             EXPECT_EQ(pen.style, 0x00011107u) << "page " << page;
             EXPECT_EQ(pen.width, 1u);
@@ -184,6 +186,7 @@ TEST_F(StartState, ResetUndoesEveryChange) {
     EXPECT_EQ(state->line_pattern, 0x0F0F);  // kept
     EXPECT_EQ(palette[3], 0x808000u);
     for (int page = 0; page < page_count; ++page) {
+        const test::PagesHeld hold(*state);
         EXPECT_EQ(GetCurrentObject(state->page_dc[page], OBJ_PEN), GetStockObject(WHITE_PEN));
         EXPECT_EQ(GetCurrentObject(state->page_dc[page], OBJ_BRUSH),
                   GetStockObject(WHITE_BRUSH));

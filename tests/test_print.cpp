@@ -90,10 +90,8 @@ std::vector<std::string> pdf_files() {
     return names;
 }
 
-// Runs a shell command line on the host.
-void shell(const std::string& command) {
-    test::run_host_program("/bin/sh -c \"" + command + "\"", 20000);
-}
+// Runs a shell command line on the host (quoted with single quotes only).
+void shell(const std::string& command) { test::run_host_program(command, 20000); }
 
 struct Word {
     bool found = false;

@@ -13,6 +13,9 @@ print_queue_stop() {
     kill "$_cupsd_pid" >/dev/null 2>&1 || true
     wait "$_cupsd_pid" 2>/dev/null || true
   fi
+  if [ -n "${_cups_pdf_out:-}" ]; then
+    $_sudo sed -i "s|^Out .*|$_cups_pdf_out|" /etc/cups/cups-pdf.conf || true
+  fi
   wine_session_stop
 }
 trap print_queue_stop EXIT
@@ -26,7 +29,10 @@ if ! lpstat -r 2>/dev/null | grep -q "is running"; then
   for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.05; done
 fi
 
-# cups-pdf writes every job into the folder named by its Out setting.
+# cups-pdf writes every job into the folder named by its Out setting; the
+# setting it had is put back when the run ends.
+_cups_pdf_out=$(grep -m1 '^Out ' /etc/cups/cups-pdf.conf || true)
+case "$_cups_pdf_out" in "Out $PRINT_OUTPUT_DIR") _cups_pdf_out="Out \${HOME}/PDF" ;; esac
 $_sudo sed -i "s|^Out .*|Out $PRINT_OUTPUT_DIR|" /etc/cups/cups-pdf.conf
 
 _ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd

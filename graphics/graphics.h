@@ -95,8 +95,9 @@ const char* get_error_message(int code);
 // ---- Image export ----------------------------------------------------------------
 
 // Saves the page rectangle (corners included, clamped to the page) as a .bmp
-// file; a null file_name asks the user with the save dialog. A null window
-// means the current window. Returns true when the file was written.
+// file; a null file_name asks the user with the save dialog (and a failed
+// write is then shown in an error box). A null window means the current
+// window. Returns true when the file was written.
 bool save_image_file(const char* file_name, int left, int top, int right,
                      int bottom, bool use_active_page, HWND window);
 

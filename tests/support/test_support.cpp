@@ -186,4 +186,90 @@ void type_keys(HWND window, const std::string& keys) {
     run_host_program("/usr/bin/xdotool key --delay 20 " + keys);
 }
 
+namespace {
+
+// Copies width x height pixels of `source` (device coordinates from `origin`
+// in logical units) into a top-down 32-bit DIB and returns them as COLORREFs.
+Snapshot copy_pixels(HDC source, POINT origin, int width, int height) {
+    Snapshot shot;
+    shot.width = width;
+    shot.height = height;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ kept = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, width, height, source, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* quads = static_cast<const DWORD*>(bits);
+    shot.pixels.reserve(static_cast<size_t>(width) * height);
+    for (int i = 0; i < width * height; ++i) {
+        const DWORD q = quads[i];  // 0x00RRGGBB
+        shot.pixels.push_back(RGB((q >> 16) & 0xFF, (q >> 8) & 0xFF, q & 0xFF));
+    }
+    SelectObject(memory, kept);
+    DeleteDC(memory);
+    DeleteObject(dib);
+    return shot;
+}
+
+}  // namespace
+
+Snapshot page_snapshot(WindowState& state, int page) {
+    state.page_mutex.acquire(INFINITE);
+    HDC dc = state.page_dc[page];
+    POINT origin;
+    GetViewportOrgEx(dc, &origin);
+    // BitBlt reads the page in logical units, and the page may be clipped:
+    // lift the clip for the copy.
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    const bool clipped = GetClipRgn(dc, clip) == 1;
+    SelectClipRgn(dc, nullptr);
+    Snapshot shot = copy_pixels(dc, POINT{-origin.x, -origin.y}, state.width, state.height);
+    SelectClipRgn(dc, clipped ? clip : nullptr);
+    DeleteObject(clip);
+    state.page_mutex.release();
+    return shot;
+}
+
+Snapshot screen_snapshot(HWND window, int width, int height) {
+    HDC dc = GetDC(window);
+    Snapshot shot = copy_pixels(dc, POINT{0, 0}, width, height);
+    ReleaseDC(window, dc);
+    return shot;
+}
+
+PenInfo selected_pen(HDC dc) {
+    PenInfo info;
+    info.handle = GetCurrentObject(dc, OBJ_PEN);
+    // Room for the pen and 16 dash entries after its one built-in entry.
+    union {
+        EXTLOGPEN pen;
+        unsigned char room[sizeof(EXTLOGPEN) + 16 * sizeof(DWORD)];
+    } buffer{};
+    if (GetObjectType(info.handle) == OBJ_EXTPEN) {
+        if (GetObjectA(info.handle, sizeof buffer, &buffer) > 0) {
+            info.style = buffer.pen.elpPenStyle;
+            info.width = buffer.pen.elpWidth;
+            info.color = buffer.pen.elpColor;
+            info.dashes.assign(buffer.pen.elpStyleEntry,
+                               buffer.pen.elpStyleEntry + buffer.pen.elpNumEntries);
+        }
+    } else {
+        LOGPEN pen{};
+        if (GetObjectA(info.handle, sizeof pen, &pen) > 0) {
+            info.style = pen.lopnStyle;
+            info.width = static_cast<DWORD>(pen.lopnWidth.x);
+            info.color = pen.lopnColor;
+        }
+    }
+    return info;
+}
+
 }  // namespace test

@@ -69,6 +69,42 @@ void run_host_program(const std::string& command_line, DWORD timeout_ms = 10000)
 // Focuses the window's X window and types `keys` (xdotool key names).
 void type_keys(HWND window, const std::string& keys);
 
+// Holds a window's page lock for a scope. The window thread paints from the
+// pages, and a device context that one thread is using fails for any other
+// thread meanwhile, so a test reads page state (objects, colours, origin)
+// only while holding it. Never settle() while holding it: the paint waits.
+class PagesHeld {
+public:
+    explicit PagesHeld(WindowState& state) : state_(state) { state_.page_mutex.acquire(INFINITE); }
+    ~PagesHeld() { state_.page_mutex.release(); }
+    PagesHeld(const PagesHeld&) = delete;
+    PagesHeld& operator=(const PagesHeld&) = delete;
+private:
+    WindowState& state_;
+};
+
+// A whole page or client area copied into memory at once (GetPixel per pixel
+// is slow for full-window checks). Pixels are COLORREFs, rows top to bottom,
+// in device coordinates.
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+Snapshot page_snapshot(WindowState& state, int page);
+Snapshot screen_snapshot(HWND window, int width, int height);
+
+// The pen selected into a device context, as the platform reports it.
+struct PenInfo {
+    HGDIOBJ handle = nullptr;
+    DWORD style = 0;
+    DWORD width = 0;
+    COLORREF color = 0;
+    std::vector<DWORD> dashes;
+};
+PenInfo selected_pen(HDC dc);
+
 }  // namespace test
 
 #endif

@@ -13,75 +13,66 @@ struct HWND__;
 typedef struct HWND__* HWND;
 
 // ---- Windows ---------------------------------------------------------------
+// Window numbers start at 0 and are never reused; the window opened last is the
+// current window. An operation that needs a current window when there is none
+// shows an "Error" box and ends the process with status 0.
 
-// Opens a window whose client area is width x height pixels with its outer
-// top-left corner at (left, top); an empty title gives a frame without caption.
-// Returns the new window number (0, 1, 2, ...) or -1 on failure.
+// Opens a width x height client area at outer (left, top); returns its number or -1.
 int open_window(int width, int height, const char* title, int left, int top,
                 bool double_buffer, bool close_exits);
 
 // Closes window `number`; -1 closes the current window, -2 every window.
 void close_window(int number);
 
-// ---- Colours and line style --------------------------------------------------
+// ---- Colours, lines and fills ------------------------------------------------
 // A colour value 0..15 names a palette entry; any other value is 0x00BBGGRR.
+// Argument errors change nothing and are recorded for get_error_code: a line
+// style outside 0..4 or a fill style outside 0..12 records -11.
 
-// Sets the drawing colour used for lines, outlines and text.
+// Sets the colour of lines, outlines and text.
 void set_draw_color(int color);
 
-// Sets the background colour behind text, hatch lines and pattern 1-bits.
+// Sets the background colour behind text, between hatch lines and in pattern gaps.
 void set_background_color(int color);
 
-// Sets line style 0..3 (solid, short, long-short, long dashes) or 4 (the low
-// 16 bits of `pattern`, bit 0 first) and the line thickness in pixels.
-// A style outside 0..4 changes nothing and records error code -11.
+// Sets style 0..3 (solid, dashes, long-short, long) or 4 (`pattern`'s low 16 bits) and thickness.
 void set_line_style(int style, int pattern, int thickness);
 
-// Sets fill style 0..11 and the fill colour for later bars; 12 is accepted and
-// changes nothing; any other style changes nothing and records error code -11.
+// Sets fill style 0..11 and the fill colour for later bars; 12 changes nothing.
 void set_fill_style(int style, int color);
 
 // ---- Primitives --------------------------------------------------------------
 
-// Draws a line from (x1, y1) to (x2, y2) with the current pen.
+// Draws a line from (x1, y1) to (x2, y2) with the current line style and colour.
 void draw_line(int x1, int y1, int x2, int y2);
 
 // Draws the outline of the rectangle with the given corners.
 void draw_rectangle(int left, int top, int right, int bottom);
 
-// Fills x = left..right-1, y = top..bottom-1 with the fill style, no outline.
+// Fills x = left..right-1, y = top..bottom-1 with the fill style, without outline.
 void fill_bar(int left, int top, int right, int bottom);
 
-// Moves the drawing origin to (left, top) on all pages; non-zero `clip` clips
-// drawing to the rectangle.
+// Moves the drawing origin to (left, top) on all pages; non-zero `clip` clips to the rectangle.
 void set_viewport(int left, int top, int right, int bottom, int clip);
 
 // ---- Text --------------------------------------------------------------------
+// Direction 0 is horizontal, 1 vertical (running upwards); any value turns the
+// text by direction x 90 degrees. Size 0 scales size 4 (font 0: the default
+// size) by the window's whole character factors; a divisor of 0 gives factor 0.
+// A font outside 0..10 records -14 and a size outside 0..10 records -11, and
+// nothing changes. The justification (default: (x, y) is the top-left corner)
+// is fixed at the first text output after the window opens; a direction set
+// later turns the text but keeps it.
 
-// Selects font 0..10, direction and size 0..10 for all pages; the font is
-// released when the window closes. Direction 0 is horizontal and 1 vertical
-// (running upwards); any value is accepted and turns the text direction x 90
-// degrees counter-clockwise. Size 0 scales the font's size 4 (font 0: the
-// default size) by the whole factors multiplier / divisor of the window's
-// character multipliers; a divisor of 0 gives factor 0, the platform's
-// default size in that direction. A font outside 0..10 records error code
-// -14 and a size outside 0..10 error code -11; in both cases nothing changes
-// (the text style and the pages' font stay as they were).
+// Selects font 0..10, direction and character size 0..10 for all pages.
 void set_text_style(int font, int direction, int char_size);
 
-// Draws `text` at (x, y) in the drawing colour, its character cells filled
-// with the background colour. The justification is applied to all pages at
-// the first text output after the window opens; a direction set later turns
-// the text but keeps that justification. By default (x, y) is the top-left
-// corner of the string; for text already vertical at that first output, the
-// top-right corner of the turned string, which runs upwards to the point.
-// The whole window is repainted, even for "".
+// Draws `text` at (x, y) in the drawing colour on cells of the background colour.
 void draw_text_at(int x, int y, const char* text);
 
 // ---- Keyboard ----------------------------------------------------------------
 
-// Returns the next key byte typed into the current window, waiting for one.
-// Special keys arrive as 0 followed by the key's scan code.
+// Returns the next key byte typed into the current window, waiting for one (special keys: 0, scan code).
 int read_key();
 
 // ---- Errors --------------------------------------------------------------------
@@ -93,16 +84,14 @@ int get_error_code();
 const char* get_error_message(int code);
 
 // ---- Image export ----------------------------------------------------------------
+// Rectangles are in page pixels, corners included, clamped to the page; a null
+// window means the current window; use_active_page false takes the shown page.
 
-// Saves the page rectangle (corners included, clamped to the page) as a .bmp
-// file; a null file_name asks the user with the save dialog (and a failed
-// write is then shown in an error box). A null window means the current
-// window. Returns true when the file was written.
+// Saves the rectangle as a .bmp file (a null name asks with the save dialog); true when written.
 bool save_image_file(const char* file_name, int left, int top, int right,
                      int bottom, bool use_active_page, HWND window);
 
-// Prints the page rectangle width_inches wide at the margins (inches) after
-// the print dialog, with `title` (or the window's title when null) above it.
+// Prints the rectangle width_inches wide at the margins, under `title` (null: the window's).
 void print_image(const char* title, double width_inches, double left_margin,
                  double top_margin, int left, int top, int right, int bottom,
                  bool use_active_page, HWND window);

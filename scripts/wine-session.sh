@@ -25,6 +25,7 @@ fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Making the Wine prefix $WINEPREFIX (about 20 s)..."
+  mkdir -p "$WINEPREFIX"  # the server cannot start in a folder that is not there
 fi
 # Start the server and Wine's own services now, detached from our output:
 # processes started later (under ctest) would otherwise inherit its pipes

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace test {
 
 WindowState& state_of(int number) {
@@ -155,10 +157,27 @@ HWND find_process_window(DWORD process_id, const char* class_name, const char* t
 }
 
 void run_host_program(const std::string& command_line, DWORD timeout_ms) {
-    Child program(command_line);
-    ASSERT_TRUE(program.started()) << command_line;
-    // Wine reports no meaningful status for a host program; its end is enough.
-    program.wait(timeout_ms);
+    // Wine starts a Linux program but hands back no process handle for it, so
+    // its end cannot be waited for directly: a shell runs it and then writes
+    // its exit status into a marker file, which this side polls for. (For the
+    // same reason Child::started() says nothing about such a program.)
+    static LONG calls = 0;
+    const std::string marker = "/tmp/host-program-" + std::to_string(GetCurrentProcessId()) +
+                               "-" + std::to_string(InterlockedIncrement(&calls));
+    std::string marker_path = "Z:" + marker;  // Wine's drive for the Linux root
+    for (char& c : marker_path)
+        if (c == '/') c = '\\';
+    DeleteFileA(marker_path.c_str());
+    Child program("/bin/sh -c \"" + command_line + "; echo $? >" + marker + ".part; mv " +
+                  marker + ".part " + marker + "\"");
+    const bool ended = wait_until(
+        [&] { return GetFileAttributesA(marker_path.c_str()) != INVALID_FILE_ATTRIBUTES; },
+        timeout_ms);
+    int status = -1;
+    if (ended) std::ifstream(marker_path) >> status;
+    DeleteFileA(marker_path.c_str());
+    ASSERT_TRUE(ended) << command_line << ": did not end within " << timeout_ms << " ms";
+    ASSERT_EQ(status, 0) << command_line;
 }
 
 void type_keys(HWND window, const std::string& keys) {
@@ -167,6 +186,12 @@ void type_keys(HWND window, const std::string& keys) {
     ASSERT_NE(x_window, 0u) << "no X window for this window";
     const std::string id = std::to_string(x_window);
     run_host_program("/usr/bin/xdotool windowfocus --sync " + id);
+    // With no window manager, X focus alone does not move Wine's keyboard
+    // focus away from another of its windows: make the window the foreground
+    // window as well.
+    SetForegroundWindow(window);
+    ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == window; }))
+        << "the window did not become the foreground window";
     run_host_program("/usr/bin/xdotool key --delay 20 " + keys);
 }
 

@@ -60,7 +60,8 @@ private:
 HWND find_process_window(DWORD process_id, const char* class_name, const char* title,
                          DWORD timeout_ms = 10000);
 
-// Runs a Linux program (an absolute path and its arguments) and waits for it.
+// Runs a Linux program (an absolute path and its arguments), waits for it
+// and expects exit status 0. No argument may contain a double quote.
 void run_host_program(const std::string& command_line, DWORD timeout_ms = 10000);
 
 // Focuses the window's X window and types `keys` (xdotool key names).

@@ -104,13 +104,13 @@ protected:
         ASSERT_TRUE(PostMessageA(window_, message, wparam, lparam));
     }
 
-    // Waits until `count` bytes are in the queue, reading none of them.
-    void expect_queued(size_t count) {
-        EXPECT_TRUE(test::wait_until([&] { return queued_key_count(state()) >= count; }))
-            << "only " << queued_key_count(state()) << " of " << count << " bytes arrived";
-        // Nothing more than expected arrives either.
-        Sleep(50);
-        EXPECT_EQ(queued_key_count(state()), count);
+    // Waits until exactly `count` bytes are in the queue, reading none of them.
+    ::testing::AssertionResult has_queued(size_t count) {
+        test::wait_until([&] { return queued_key_count(state()) >= count; });
+        Sleep(50);  // nothing more than expected arrives either
+        const size_t queued = queued_key_count(state());
+        if (queued == count) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << queued << " bytes queued, expected " << count;
     }
 
     // The next `count` bytes, read while they are all already queued.
@@ -126,7 +126,7 @@ protected:
 
 TEST_F(KeyboardWindow, TypedKeysComeBackInOrderWithoutWaitingThenReadKeyWaits) {
     test::type_keys(window_, "a F1 Up");
-    expect_queued(5);
+    ASSERT_TRUE(has_queued(5));
     EXPECT_EQ(read_queued(5), (std::vector<int>{97, 0, 59, 0, 72}));
 
     PendingRead sixth(window_);
@@ -145,7 +145,7 @@ TEST_F(KeyboardWindow, EveryTypedSpecialKeyQueuesExactlyItsTwoBytes) {
         expected.push_back(key.scan_code);
     }
     test::type_keys(window_, keys);
-    expect_queued(expected.size());
+    ASSERT_TRUE(has_queued(expected.size()));
     EXPECT_EQ(read_queued(expected.size()), expected);
 }
 
@@ -162,7 +162,7 @@ TEST_F(KeyboardWindow, EveryPostedSpecialKeyEndsAWaitWithZeroThenItsScanCode) {
         // A character message coming with the key would end the next wait
         // at once with a wrong byte.
     }
-    expect_queued(0);
+    ASSERT_TRUE(has_queued(0));
 }
 
 TEST_F(KeyboardWindow, CharactersComeBackAsSignedBytes) {
@@ -182,14 +182,14 @@ TEST_F(KeyboardWindow, CharactersComeBackAsSignedBytes) {
     // Only the low 8 bits of the character count.
     post(WM_CHAR, 0x1E9, 1);
     expected.push_back(-23);
-    expect_queued(expected.size());
+    ASSERT_TRUE(has_queued(expected.size()));
     EXPECT_EQ(read_queued(expected.size()), expected);
 }
 
 TEST_F(KeyboardWindow, TypedCharactersIncludingControlKeysArriveAsOneByteEach) {
     test::type_keys(window_, "A Return Escape BackSpace Tab ctrl+c space");
     const std::vector<int> expected{'A', 13, 27, 8, 9, 3, ' '};
-    expect_queued(expected.size());
+    ASSERT_TRUE(has_queued(expected.size()));
     EXPECT_EQ(read_queued(expected.size()), expected);
 }
 
@@ -226,8 +226,21 @@ TEST_F(KeyboardWindow, AHeldKeyQueuesOncePerMessageWhateverItsRepeatCount) {
     post(WM_CHAR, 'x', 1);
     post(WM_CHAR, 'x', 5);
     const std::vector<int> expected{0, 75, 0, 75, 0, 75, 'x', 'x'};
-    expect_queued(expected.size());
+    ASSERT_TRUE(has_queued(expected.size()));
     EXPECT_EQ(read_queued(expected.size()), expected);
+}
+
+TEST_F(KeyboardWindow, AWakeUpWithAnEmptyQueueGoesOnWaiting) {
+    // The event can be left set with nothing queued: a reader that took the
+    // bytes of an append before the append signalled. The next reader wakes
+    // to an empty queue and must wait again.
+    PendingRead waiting(window_);
+    EXPECT_FALSE(waiting.returned_within(waiting_ms));
+    SetEvent(state().key_event);
+    EXPECT_FALSE(waiting.returned_within(waiting_ms));
+    post(WM_CHAR, 'w', 1);
+    ASSERT_TRUE(waiting.returned_within(5000));
+    EXPECT_EQ(waiting.value(), 'w');
 }
 
 TEST_F(KeyboardWindow, AWaitingReadWakesForAKeyFromAnotherThread) {
@@ -257,7 +270,7 @@ TEST_F(KeyboardWindow, KeysOfAWindowThatIsNotCurrentNeverReachReadKey) {
     // Into the first window, which is no longer current: typed and posted.
     test::type_keys(window_, "n F2");
     post(WM_CHAR, 'p', 1);
-    expect_queued(4);
+    ASSERT_TRUE(has_queued(4));
 
     PendingRead waiting(current);
     EXPECT_FALSE(waiting.returned_within(waiting_ms));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 
 namespace test {
@@ -125,6 +126,7 @@ struct WindowSearch {
     const char* class_name;
     const char* title;
     HWND found;
+    bool visible_only = true;
 };
 
 BOOL CALLBACK match_window(HWND window, LPARAM data) {
@@ -139,7 +141,7 @@ BOOL CALLBACK match_window(HWND window, LPARAM data) {
         GetWindowTextA(window, text, sizeof text);
         if (lstrcmpA(text, search.title) != 0) return TRUE;
     }
-    if (!IsWindowVisible(window)) return TRUE;
+    if (search.visible_only && !IsWindowVisible(window)) return TRUE;
     search.found = window;
     return FALSE;
 }
@@ -154,6 +156,49 @@ HWND find_process_window(DWORD process_id, const char* class_name, const char* t
         return search.found != nullptr;
     }, timeout_ms);
     return search.found;
+}
+
+HWND find_created_window(DWORD process_id, const char* class_name, const char* title,
+                         DWORD timeout_ms) {
+    WindowSearch search{process_id, class_name, title, nullptr, false};
+    wait_until([&] {
+        EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    }, timeout_ms);
+    return search.found;
+}
+
+ClientPicture capture_client(HWND window) {
+    ClientPicture picture;
+    RECT client{};
+    if (!GetClientRect(window, &client)) return picture;
+    picture.width = client.right;
+    picture.height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ kept = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, picture.width, picture.height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixel = static_cast<const std::uint32_t*>(bits);
+    picture.pixels.reserve(static_cast<size_t>(picture.width) * picture.height);
+    for (int i = 0; i < picture.width * picture.height; ++i) {
+        const std::uint32_t p = pixel[i];  // 0x00RRGGBB
+        picture.pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    }
+    SelectObject(memory, kept);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return picture;
 }
 
 void run_host_program(const std::string& command_line, DWORD timeout_ms) {

@@ -60,6 +60,20 @@ private:
 HWND find_process_window(DWORD process_id, const char* class_name, const char* title,
                          DWORD timeout_ms = 10000);
 
+// Like find_process_window, but also finds the window while it is still
+// hidden, as soon as it has been created.
+HWND find_created_window(DWORD process_id, const char* class_name, const char* title,
+                         DWORD timeout_ms = 10000);
+
+// The client area of a window (of any process) as it is on the screen.
+struct ClientPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;  // rows top to bottom
+    COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+ClientPicture capture_client(HWND window);
+
 // Runs a Linux program (an absolute path and its arguments), waits for it
 // and expects exit status 0. No argument may contain a double quote.
 void run_host_program(const std::string& command_line, DWORD timeout_ms = 10000);

@@ -58,13 +58,24 @@ void set_viewport(int left, int top, int right, int bottom, int clip);
 
 // ---- Text --------------------------------------------------------------------
 
-// Selects font 0..10, direction (0 horizontal, 1 vertical) and size 0..10.
-// A font outside 0..10 records error code -14 and a size outside 0..10 error
-// code -11; in both cases the text style stays as it was.
+// Selects font 0..10, direction and size 0..10 for all pages; the font is
+// released when the window closes. Direction 0 is horizontal and 1 vertical
+// (running upwards); any value is accepted and turns the text direction x 90
+// degrees counter-clockwise. Size 0 scales the font's size 4 (font 0: the
+// default size) by the whole factors multiplier / divisor of the window's
+// character multipliers; a divisor of 0 gives factor 0, the platform's
+// default size in that direction. A font outside 0..10 records error code
+// -14 and a size outside 0..10 error code -11; in both cases nothing changes
+// (the text style and the pages' font stay as they were).
 void set_text_style(int font, int direction, int char_size);
 
-// Draws `text` at (x, y) in the drawing colour; by default (x, y) is the
-// top-left corner of the string.
+// Draws `text` at (x, y) in the drawing colour, its character cells filled
+// with the background colour. The justification is applied to all pages at
+// the first text output after the window opens; a direction set later turns
+// the text but keeps that justification. By default (x, y) is the top-left
+// corner of the string; for text already vertical at that first output, the
+// top-right corner of the turned string, which runs upwards to the point.
+// The whole window is repainted, even for "".
 void draw_text_at(int x, int y, const char* text);
 
 // ---- Keyboard ----------------------------------------------------------------
@@ -84,8 +95,9 @@ const char* get_error_message(int code);
 // ---- Image export ----------------------------------------------------------------
 
 // Saves the page rectangle (corners included, clamped to the page) as a .bmp
-// file; a null file_name asks the user with the save dialog. A null window
-// means the current window. Returns true when the file was written.
+// file; a null file_name asks the user with the save dialog (and a failed
+// write is then shown in an error box). A null window means the current
+// window. Returns true when the file was written.
 bool save_image_file(const char* file_name, int left, int top, int right,
                      int bottom, bool use_active_page, HWND window);
 

@@ -23,12 +23,14 @@ if [ -z "${DISPLAY:-}" ] || [ -n "${WINE_OWN_DISPLAY:-}" ]; then
   rm -f "$_display_file"
 fi
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Making the Wine prefix $WINEPREFIX (about 20 s)..."
-  mkdir -p "$WINEPREFIX"  # the server cannot start in a folder that is not there
-fi
 # Start the server and Wine's own services now, detached from our output:
 # processes started later (under ctest) would otherwise inherit its pipes
 # through them, and ctest would wait for those pipes forever.
+mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
-wineboot </dev/null >/dev/null 2>&1
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Making the Wine prefix $WINEPREFIX (about 20 s)..."
+  wineboot -i </dev/null >/dev/null 2>&1
+else
+  wineboot </dev/null >/dev/null 2>&1
+fi

@@ -143,13 +143,8 @@ std::string describe(COLORREF c) {
 }
 
 // Every pixel against the chart; returns the faults, at most a few per kind.
-std::vector<std::string> compare_with_chart(const test::ClientPicture& picture) {
+std::vector<std::string> compare_with_chart(const test::Snapshot& picture) {
     std::vector<std::string> faults;
-    if (picture.width != width || picture.height != height) {
-        faults.push_back("client area " + std::to_string(picture.width) + " x " +
-                         std::to_string(picture.height));
-        return faults;
-    }
     const std::vector<Expectation> chart = expected_chart();
     int reported[5] = {};
     auto fault = [&](Rule rule, int x, int y, COLORREF got, const char* want) {
@@ -199,7 +194,7 @@ HatchRule hatch_rule(Fill fill) {
     }
 }
 
-bool hatch_matches(const test::ClientPicture& picture, const Bar& bar) {
+bool hatch_matches(const test::Snapshot& picture, const Bar& bar) {
     const HatchRule lit = hatch_rule(bar.fill);
     for (int a = 0; a < 8; ++a)
         for (int b = 0; b < 8; ++b) {
@@ -214,7 +209,7 @@ bool hatch_matches(const test::ClientPicture& picture, const Bar& bar) {
 
 // Across each axis, away from its ends and from everything else, exactly two
 // pixels are lit: which two may differ by one between platforms.
-void expect_axes_two_pixels_thick(const test::ClientPicture& picture) {
+void expect_axes_two_pixels_thick(const test::Snapshot& picture) {
     int wrong = 0;
     for (int y = 100; y <= 400; ++y) {
         int lit = 0;
@@ -229,7 +224,7 @@ void expect_axes_two_pixels_thick(const test::ClientPicture& picture) {
 }
 
 // The white pixels of a label's area lie where its text starts.
-void expect_label(const test::ClientPicture& picture, const Label& label) {
+void expect_label(const test::Snapshot& picture, const Label& label) {
     SCOPED_TRACE(label.text);
     int count = 0, left = width, top = height;
     for (int y = label.glyph_only.top; y < label.glyph_only.bottom; ++y)
@@ -259,11 +254,10 @@ public:
     }
 
     // Polls the screen until the last bar, the last thing drawn, shows.
-    bool wait_until_drawn(test::ClientPicture& picture) {
+    bool wait_until_drawn(test::Snapshot& picture) {
         const Bar& last = bars[4];
         return test::wait_until([&] {
-            picture = test::capture_client(window());
-            if (picture.width != width || picture.height != height) return false;
+            picture = test::screen_snapshot(window(), width, height);
             for (int y = last.area.top; y < last.area.bottom; ++y)
                 for (int x = last.area.left; x < last.area.right; ++x)
                     if (picture.at(x, y) == last.color) return true;
@@ -290,7 +284,7 @@ TEST(Demo, DrawsTheChartAndEndsWithStatusZeroOnAKey) {
     EXPECT_EQ(client.right, width);
     EXPECT_EQ(client.bottom, height);
 
-    test::ClientPicture picture;
+    test::Snapshot picture;
     ASSERT_TRUE(demo.wait_until_drawn(picture)) << "the last bar never showed";
 
     const std::vector<std::string> faults = compare_with_chart(picture);
@@ -314,7 +308,7 @@ TEST(Demo, DrawsTheChartAndEndsWithStatusZeroOnAKey) {
 TEST(Demo, ASpecialKeyEndsItToo) {
     Demo demo;
     ASSERT_NE(demo.window(), nullptr);
-    test::ClientPicture picture;
+    test::Snapshot picture;
     ASSERT_TRUE(demo.wait_until_drawn(picture));
     test::type_keys(demo.window(), "F5");
     EXPECT_EQ(demo.child().wait(10000), 0);
@@ -331,7 +325,7 @@ class DemoClose : public ::testing::TestWithParam<CloseCase> {};
 TEST_P(DemoClose, ItsCloseControlEndsItWithStatusZeroWhileItWaitsForAKey) {
     Demo demo;
     ASSERT_NE(demo.window(), nullptr);
-    test::ClientPicture picture;
+    test::Snapshot picture;
     ASSERT_TRUE(demo.wait_until_drawn(picture));  // it is in read_key now
     ASSERT_TRUE(PostMessageA(demo.window(), GetParam().message, GetParam().wparam, 0));
     EXPECT_EQ(demo.child().wait(10000), 0);

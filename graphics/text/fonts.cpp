@@ -1,5 +1,7 @@
 #include "text/fonts.h"
 
+#include <climits>
+
 #include "graphics.h"
 #include "window/window_state.h"
 
@@ -49,8 +51,18 @@ const CharCell font_size_table[font_count * char_size_count] = {
 
 namespace {
 
-int whole_factor(int multiplier, int divisor) {
-    return divisor == 0 ? 0 : multiplier / divisor;
+// Whole factor multiplier / divisor, truncated toward zero; a divisor of 0
+// gives 0. Formed in 64 bits so that no quotient can trap.
+long long whole_factor(int multiplier, int divisor) {
+    return divisor == 0 ? 0 : static_cast<long long>(multiplier) / divisor;
+}
+
+// A cell dimension times a factor, held to the range of int.
+int scaled(int dimension, long long factor) {
+    const long long product = dimension * factor;  // |dimension| <= 128: no overflow
+    if (product > INT_MAX) return INT_MAX;
+    if (product < INT_MIN) return INT_MIN;
+    return static_cast<int>(product);
 }
 
 }  // namespace
@@ -58,7 +70,7 @@ int whole_factor(int multiplier, int divisor) {
 FontRequest font_request_for(int font, int direction, int char_size, int mult_x,
                              int div_x, int mult_y, int div_y) {
     int size = char_size;
-    int factor_x = 1, factor_y = 1;
+    long long factor_x = 1, factor_y = 1;
     if (char_size == 0) {
         size = font != 0 ? 4 : 0;
         factor_x = whole_factor(mult_x, div_x);
@@ -66,9 +78,12 @@ FontRequest font_request_for(int font, int direction, int char_size, int mult_x,
     }
     const CharCell cell = font_size_table[font * char_size_count + size];
     const FontFace& face = font_table[font];
-    return FontRequest{cell.height * factor_y, cell.width * factor_x, direction * 900,
-                       (direction & 1) * 900, face.weight, face.pitch_and_family,
-                       face.face_name};
+    // Tenths of a degree; formed in 64 bits so that any direction is defined.
+    const long long escapement = static_cast<long long>(direction) * 900;
+    const long long orientation = static_cast<long long>(direction & 1) * 900;
+    return FontRequest{scaled(cell.height, factor_y), scaled(cell.width, factor_x),
+                       static_cast<int>(escapement), static_cast<int>(orientation),
+                       face.weight, face.pitch_and_family, face.face_name};
 }
 
 void select_text_font(WindowState& state) {

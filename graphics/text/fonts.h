@@ -36,6 +36,7 @@ struct FontRequest {
 
 // The font request for a valid font (0..10) and size (0..10); multipliers and
 // divisors scale size 0 by whole factors, and a divisor of 0 gives factor 0.
+// A scaled dimension beyond the range of int is held at INT_MAX or INT_MIN.
 FontRequest font_request_for(int font, int direction, int char_size, int mult_x,
                              int div_x, int mult_y, int div_y);
 

@@ -1,7 +1,34 @@
 #include "window/window_procedure.h"
 
+#include "graphics.h"
 #include "window/window_frame.h"
 #include "window/window_state.h"
+
+namespace {
+
+// The whole page: the image commands clamp it to the page's size.
+constexpr int whole_page = 0x7FFFFFFF;
+constexpr double print_margin_inches = 0.75;
+
+// Carries out an image command of the system menu; false for any other
+// command.
+bool run_image_command(HWND window, UINT command) {
+    double width_inches;
+    switch (command) {
+    case command_print_2_inches: width_inches = 2.0; break;
+    case command_print_4_5_inches: width_inches = 4.5; break;
+    case command_print_7_inches: width_inches = 7.0; break;
+    case command_save_image:
+        save_image_file(nullptr, 0, 0, whole_page, whole_page, false, window);
+        return true;
+    default: return false;
+    }
+    print_image(nullptr, width_inches, print_margin_inches, print_margin_inches, 0, 0,
+                whole_page, whole_page, false, window);
+    return true;
+}
+
+}  // namespace
 
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     WindowState* state = current_window_state(window);
@@ -33,6 +60,9 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_CHAR:
         queue_char(window, wparam, static_cast<short>(LOWORD(lparam)));
         return 0;
+    case WM_SYSCOMMAND:
+        if (run_image_command(window, LOWORD(wparam))) return 0;
+        break;
     case WM_LBUTTONDBLCLK:
         return 1;
     case WM_TIMER:

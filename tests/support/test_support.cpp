@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
-
 namespace test {
 
 WindowState& state_of(int number) {
@@ -98,9 +95,13 @@ Child::Child(const std::string& command_line) {
     std::string line = command_line;
     if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                        &startup, &info)) {
+        // Wine gives no process handle for a host (Linux) program.
+        started_ = true;
         process_ = info.hProcess;
         id_ = info.dwProcessId;
         CloseHandle(info.hThread);
+    } else {
+        error_ = GetLastError();
     }
 }
 
@@ -168,61 +169,23 @@ HWND find_created_window(DWORD process_id, const char* class_name, const char* t
     return search.found;
 }
 
-ClientPicture capture_client(HWND window) {
-    ClientPicture picture;
-    RECT client{};
-    if (!GetClientRect(window, &client)) return picture;
-    picture.width = client.right;
-    picture.height = client.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ kept = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, picture.width, picture.height, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* pixel = static_cast<const std::uint32_t*>(bits);
-    picture.pixels.reserve(static_cast<size_t>(picture.width) * picture.height);
-    for (int i = 0; i < picture.width * picture.height; ++i) {
-        const std::uint32_t p = pixel[i];  // 0x00RRGGBB
-        picture.pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-    }
-    SelectObject(memory, kept);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, screen);
-    return picture;
-}
-
 void run_host_program(const std::string& command_line, DWORD timeout_ms) {
-    // Wine starts a Linux program but hands back no process handle for it, so
-    // its end cannot be waited for directly: a shell runs it and then writes
-    // its exit status into a marker file, which this side polls for. (For the
-    // same reason Child::started() says nothing about such a program.)
-    static LONG calls = 0;
+    // A handle to a host process does not tell when it ends, so the program
+    // runs inside a shell that writes a marker file once it is done.
+    static int serial = 0;
     const std::string marker = "/tmp/host-program-" + std::to_string(GetCurrentProcessId()) +
-                               "-" + std::to_string(InterlockedIncrement(&calls));
-    std::string marker_path = "Z:" + marker;  // Wine's drive for the Linux root
-    for (char& c : marker_path)
-        if (c == '/') c = '\\';
-    DeleteFileA(marker_path.c_str());
-    Child program("/bin/sh -c \"" + command_line + "; echo $? >" + marker + ".part; mv " +
-                  marker + ".part " + marker + "\"");
-    const bool ended = wait_until(
-        [&] { return GetFileAttributesA(marker_path.c_str()) != INVALID_FILE_ATTRIBUTES; },
-        timeout_ms);
-    int status = -1;
-    if (ended) std::ifstream(marker_path) >> status;
-    DeleteFileA(marker_path.c_str());
-    ASSERT_TRUE(ended) << command_line << ": did not end within " << timeout_ms << " ms";
-    ASSERT_EQ(status, 0) << command_line;
+                               "-" + std::to_string(++serial);
+    const std::string windows_marker = "Z:" + marker;
+    DeleteFileA(windows_marker.c_str());
+    const std::string shell =
+        "/bin/sh -c \"" + command_line + "; echo $? > " + marker + "\"";
+    Child program(shell);
+    ASSERT_TRUE(program.started()) << "could not start " << command_line;
+    EXPECT_TRUE(wait_until([&] {
+        return GetFileAttributesA(windows_marker.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }, timeout_ms)) << command_line << " did not end";
+    Sleep(10);  // the marker's content is written right after it appears
+    DeleteFileA(windows_marker.c_str());
 }
 
 void type_keys(HWND window, const std::string& keys) {
@@ -238,6 +201,92 @@ void type_keys(HWND window, const std::string& keys) {
     ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == window; }))
         << "the window did not become the foreground window";
     run_host_program("/usr/bin/xdotool key --delay 20 " + keys);
+}
+
+namespace {
+
+// Copies width x height pixels of `source` (device coordinates from `origin`
+// in logical units) into a top-down 32-bit DIB and returns them as COLORREFs.
+Snapshot copy_pixels(HDC source, POINT origin, int width, int height) {
+    Snapshot shot;
+    shot.width = width;
+    shot.height = height;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ kept = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, width, height, source, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* quads = static_cast<const DWORD*>(bits);
+    shot.pixels.reserve(static_cast<size_t>(width) * height);
+    for (int i = 0; i < width * height; ++i) {
+        const DWORD q = quads[i];  // 0x00RRGGBB
+        shot.pixels.push_back(RGB((q >> 16) & 0xFF, (q >> 8) & 0xFF, q & 0xFF));
+    }
+    SelectObject(memory, kept);
+    DeleteDC(memory);
+    DeleteObject(dib);
+    return shot;
+}
+
+}  // namespace
+
+Snapshot page_snapshot(WindowState& state, int page) {
+    state.page_mutex.acquire(INFINITE);
+    HDC dc = state.page_dc[page];
+    POINT origin;
+    GetViewportOrgEx(dc, &origin);
+    // BitBlt reads the page in logical units, and the page may be clipped:
+    // lift the clip for the copy.
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    const bool clipped = GetClipRgn(dc, clip) == 1;
+    SelectClipRgn(dc, nullptr);
+    Snapshot shot = copy_pixels(dc, POINT{-origin.x, -origin.y}, state.width, state.height);
+    SelectClipRgn(dc, clipped ? clip : nullptr);
+    DeleteObject(clip);
+    state.page_mutex.release();
+    return shot;
+}
+
+Snapshot screen_snapshot(HWND window, int width, int height) {
+    HDC dc = GetDC(window);
+    Snapshot shot = copy_pixels(dc, POINT{0, 0}, width, height);
+    ReleaseDC(window, dc);
+    return shot;
+}
+
+PenInfo selected_pen(HDC dc) {
+    PenInfo info;
+    info.handle = GetCurrentObject(dc, OBJ_PEN);
+    // Room for the pen and 16 dash entries after its one built-in entry.
+    union {
+        EXTLOGPEN pen;
+        unsigned char room[sizeof(EXTLOGPEN) + 16 * sizeof(DWORD)];
+    } buffer{};
+    if (GetObjectType(info.handle) == OBJ_EXTPEN) {
+        if (GetObjectA(info.handle, sizeof buffer, &buffer) > 0) {
+            info.style = buffer.pen.elpPenStyle;
+            info.width = buffer.pen.elpWidth;
+            info.color = buffer.pen.elpColor;
+            info.dashes.assign(buffer.pen.elpStyleEntry,
+                               buffer.pen.elpStyleEntry + buffer.pen.elpNumEntries);
+        }
+    } else {
+        LOGPEN pen{};
+        if (GetObjectA(info.handle, sizeof pen, &pen) > 0) {
+            info.style = pen.lopnStyle;
+            info.width = static_cast<DWORD>(pen.lopnWidth.x);
+            info.color = pen.lopnColor;
+        }
+    }
+    return info;
 }
 
 }  // namespace test

@@ -45,14 +45,17 @@ public:
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
-    bool started() const { return process_ != nullptr; }
+    bool started() const { return started_; }
     DWORD id() const { return id_; }
+    DWORD error() const { return error_; }  // why it did not start
     // Exit status, or -1 when it has not ended within timeout_ms.
     long wait(DWORD timeout_ms);
     bool running();
 private:
+    bool started_ = false;
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
+    DWORD error_ = 0;
 };
 
 // Top-level window of class `class_name` (and `title` when given) that belongs
@@ -65,21 +68,47 @@ HWND find_process_window(DWORD process_id, const char* class_name, const char* t
 HWND find_created_window(DWORD process_id, const char* class_name, const char* title,
                          DWORD timeout_ms = 10000);
 
-// The client area of a window (of any process) as it is on the screen.
-struct ClientPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<COLORREF> pixels;  // rows top to bottom
-    COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-ClientPicture capture_client(HWND window);
-
-// Runs a Linux program (an absolute path and its arguments), waits for it
-// and expects exit status 0. No argument may contain a double quote.
+// Runs a Linux program (an absolute path and its arguments) and waits for it.
 void run_host_program(const std::string& command_line, DWORD timeout_ms = 10000);
 
 // Focuses the window's X window and types `keys` (xdotool key names).
 void type_keys(HWND window, const std::string& keys);
+
+// Holds a window's page lock for a scope. The window thread paints from the
+// pages, and a device context that one thread is using fails for any other
+// thread meanwhile, so a test reads page state (objects, colours, origin)
+// only while holding it. Never settle() while holding it: the paint waits.
+class PagesHeld {
+public:
+    explicit PagesHeld(WindowState& state) : state_(state) { state_.page_mutex.acquire(INFINITE); }
+    ~PagesHeld() { state_.page_mutex.release(); }
+    PagesHeld(const PagesHeld&) = delete;
+    PagesHeld& operator=(const PagesHeld&) = delete;
+private:
+    WindowState& state_;
+};
+
+// A whole page or client area copied into memory at once (GetPixel per pixel
+// is slow for full-window checks). Pixels are COLORREFs, rows top to bottom,
+// in device coordinates.
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+Snapshot page_snapshot(WindowState& state, int page);
+Snapshot screen_snapshot(HWND window, int width, int height);
+
+// The pen selected into a device context, as the platform reports it.
+struct PenInfo {
+    HGDIOBJ handle = nullptr;
+    DWORD style = 0;
+    DWORD width = 0;
+    COLORREF color = 0;
+    std::vector<DWORD> dashes;
+};
+PenInfo selected_pen(HDC dc);
 
 }  // namespace test
 

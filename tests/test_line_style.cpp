@@ -1,0 +1,180 @@
+// Dash records of the line styles and the pens that each page holds.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "draw/line_style.h"
+#include "graphics.h"
+#include "support/test_support.h"
+
+namespace {
+
+std::vector<DWORD> lengths_of(const DashRecord& record) {
+    return std::vector<DWORD>(record.lengths, record.lengths + record.count);
+}
+
+struct PatternCase {
+    int pattern;
+    std::vector<DWORD> lengths;
+};
+
+const std::vector<DWORD> alternate_16 = {0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2};
+
+const PatternCase pattern_cases[] = {
+    {0xFFFF, {15, 1}},
+    {0x0000, {0, 16}},
+    {0x0001, {0, 16}},
+    {0x8000, {0, 16}},
+    {0x00FF, {7, 9}},
+    {0xFF00, {7, 9}},
+    {0xF0F0, {3, 5, 3, 5}},
+    {0x1C47, {2, 4, 0, 4, 2, 4}},
+    {0x5555, alternate_16},
+    {0xAAAA, alternate_16},
+    {0x8001, {0, 15, 0, 1}},
+    {0x10000, {0, 16}},          // bits above bit 15 are ignored
+    {0x7FFF00FF, {7, 9}},
+    {-1, {15, 1}},
+};
+
+TEST(PatternToDashRecord, WorkedExamples) {
+    for (const PatternCase& c : pattern_cases)
+        EXPECT_EQ(lengths_of(pattern_to_dash_record(c.pattern)), c.lengths)
+            << std::hex << "pattern 0x" << c.pattern;
+}
+
+// With square end caps a dash of d lights d + 1 positions and a gap of g
+// leaves g - 1 dark, so every record must light exactly the pattern's 1-bits,
+// starting at its lowest 1-bit, in 16 positions.
+TEST(PatternToDashRecord, EveryPatternLightsItsOwnBits) {
+    for (int pattern = 1; pattern <= 0xFFFF; ++pattern) {
+        const DashRecord record = pattern_to_dash_record(pattern);
+        ASSERT_GE(record.count, 2) << pattern;
+        ASSERT_LE(record.count, 16) << pattern;
+        ASSERT_EQ(record.count % 2, 0) << pattern;
+        unsigned lit = 0;
+        int position = 0;
+        DWORD total = 0;
+        for (int i = 0; i < record.count; ++i) {
+            total += record.lengths[i];
+            if (i % 2 == 0) {
+                for (DWORD k = 0; k <= record.lengths[i]; ++k) lit |= 1u << (position++ % 16);
+            } else {
+                ASSERT_GE(record.lengths[i], 1u) << pattern;
+                position += static_cast<int>(record.lengths[i]) - 1;
+            }
+        }
+        ASSERT_EQ(total, 16u) << pattern;
+        int lowest = 0;
+        while (!(pattern & (1 << lowest))) ++lowest;
+        const unsigned rotated = ((pattern >> lowest) | (pattern << (16 - lowest))) & 0xFFFF;
+        ASSERT_EQ(lit, rotated) << std::hex << "pattern 0x" << pattern;
+    }
+}
+
+constexpr DWORD pen_style_bits = 0x00011107;
+
+class PagePens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        number = open_window(64, 48, "pens", 0, 0, false, false);
+        ASSERT_GE(number, 0);
+        state = &test::state_of(number);
+    }
+    void TearDown() override { close_window(-2); }
+
+    // Every page holds its own pen with these attributes.
+    void expect_pens(DWORD width, COLORREF color, const std::vector<DWORD>& dashes) {
+        const test::PagesHeld hold(*state);
+        std::vector<HGDIOBJ> seen;
+        for (int page = 0; page < page_count; ++page) {
+            const test::PenInfo pen = test::selected_pen(state->page_dc[page]);
+            EXPECT_EQ(pen.style, pen_style_bits) << "page " << page;
+            EXPECT_EQ(pen.width, width) << "page " << page;
+            EXPECT_EQ(pen.color, color) << "page " << page;
+            EXPECT_EQ(pen.dashes, dashes) << "page " << page;
+            for (HGDIOBJ other : seen) EXPECT_NE(pen.handle, other) << "page " << page;
+            seen.push_back(pen.handle);
+        }
+    }
+
+    int number = -1;
+    WindowState* state = nullptr;
+};
+
+struct StyleCase {
+    int style, pattern, thickness;
+    std::vector<DWORD> dashes;
+};
+
+TEST_F(PagePens, EachStyleGivesEveryPageItsPen) {
+    const StyleCase cases[] = {
+        {0, 0, 2, {16, 0}},
+        {1, 0x1234, 1, {3, 4}},        // the pattern is kept but not used
+        {2, 0, 1, {3, 4, 7, 4}},
+        {3, 0, 5, {7, 4}},
+        {4, 0x00FF, 1, {7, 9}},
+        {4, 0xFF00, 1, {7, 9}},
+        {4, 0x10000, 1, {0, 16}},
+        {4, 0x1C47, 3, {2, 4, 0, 4, 2, 4}},
+    };
+    set_draw_color(10);
+    for (const StyleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " pattern 0x" << std::hex
+                                        << c.pattern << std::dec << " thickness " << c.thickness);
+        set_line_style(c.style, c.pattern, c.thickness);
+        EXPECT_EQ(state->line_style, c.style);
+        EXPECT_EQ(state->line_pattern, c.pattern);
+        EXPECT_EQ(state->line_thickness, c.thickness);
+        expect_pens(static_cast<DWORD>(c.thickness), 0x80FF80, c.dashes);
+    }
+}
+
+TEST_F(PagePens, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
+    const test::PagesHeld hold(*state);
+    set_line_style(3, 0, 5);
+    set_draw_color(12);
+    EXPECT_EQ(state->draw_color, 12);
+    expect_pens(5, 0x8080FF, {7, 4});
+    for (int page = 0; page < page_count; ++page)
+        EXPECT_EQ(GetTextColor(state->page_dc[page]), 0x8080FFu) << "page " << page;
+
+    // Palette number 4 and packed 0x80 are the same dark red.
+    for (int value : {4, 0x80}) {
+        set_draw_color(value);
+        EXPECT_EQ(state->draw_color, value);
+        expect_pens(5, 0x000080, {7, 4});
+        for (int page = 0; page < page_count; ++page)
+            EXPECT_EQ(GetTextColor(state->page_dc[page]), 0x000080u) << "page " << page;
+    }
+}
+
+TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
+    const test::PagesHeld hold(*state);
+    set_draw_color(14);
+    set_line_style(2, 0x0F0F, 3);
+    HGDIOBJ before[page_count];
+    for (int page = 0; page < page_count; ++page)
+        before[page] = GetCurrentObject(state->page_dc[page], OBJ_PEN);
+
+    for (int style : {5, -1, 1000, static_cast<int>(0x80000000u)}) {
+        SCOPED_TRACE(testing::Message() << "style " << style);
+        state->error_code = 0;
+        set_line_style(style, 0x00FF, 7);
+        EXPECT_EQ(state->line_style, 2);
+        EXPECT_EQ(state->line_pattern, 0x0F0F);
+        EXPECT_EQ(state->line_thickness, 3);
+        EXPECT_EQ(get_error_code(), -11);
+        for (int page = 0; page < page_count; ++page)
+            EXPECT_EQ(GetCurrentObject(state->page_dc[page], OBJ_PEN), before[page]);
+        expect_pens(3, 0x00FFFF, {3, 4, 7, 4});
+    }
+    EXPECT_STREQ(get_error_message(get_error_code()), "Graphics error");
+
+    // A valid style afterwards works again and leaves the code alone.
+    set_line_style(0, 0, 1);
+    expect_pens(1, 0x00FFFF, {16, 0});
+    EXPECT_EQ(get_error_code(), -11);
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+// Lines, rectangles, bars and the viewport: the pixels they set, the areas
+// they hand on for repainting and what reaches the screen.
+#include <gtest/gtest.h>
+
+#include "draw/primitives.h"
+#include "graphics.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr COLORREF black = 0x000000;
+constexpr COLORREF white = 0xFFFFFF;
+
+bool same_rect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string text_of(const RECT& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+}
+
+struct RectCase {
+    int a, b, c, d;
+    RECT expected;
+};
+
+TEST(RefreshRect, LineBoundingBoxIsOrderedAndOneBeyond) {
+    const RectCase cases[] = {
+        {50, 40, 20, 10, {20, 10, 51, 41}},
+        {20, 10, 50, 40, {20, 10, 51, 41}},
+        {10, 10, 10, 50, {10, 10, 11, 51}},   // the pen's thickness is not added
+        {-5, 7, 3, -9, {-5, -9, 4, 8}},
+        {0, 0, 0, 0, {0, 0, 1, 1}},
+    };
+    for (const RectCase& c : cases) {
+        const RECT got = line_refresh_rect(c.a, c.b, c.c, c.d);
+        EXPECT_TRUE(same_rect(got, c.expected)) << text_of(got) << " for line " << c.a << ","
+                                                << c.b << " " << c.c << "," << c.d;
+    }
+}
+
+TEST(RefreshRect, BoxAreaInAnyCornerOrder) {
+    const RectCase cases[] = {
+        {0, 0, 9, 9, {0, 0, 10, 10}},
+        {5, 5, 5, 10, {5, 5, 6, 11}},
+        {10, 30, 629, 450, {10, 30, 630, 451}},
+        {60, 40, 20, 10, {20, 10, 61, 41}},   // both corners reversed
+        {20, 40, 60, 10, {20, 10, 61, 41}},   // only top and bottom reversed
+    };
+    for (const RectCase& c : cases) {
+        const RECT got = box_refresh_rect(c.a, c.b, c.c, c.d);
+        EXPECT_TRUE(same_rect(got, c.expected)) << text_of(got) << " for box " << c.a << ","
+                                                << c.b << " " << c.c << "," << c.d;
+    }
+}
+
+class Primitives : public ::testing::Test {
+protected:
+    void open(int width, int height, bool double_buffer = false) {
+        number = open_window(width, height, "primitives", 0, 0, double_buffer, false);
+        ASSERT_GE(number, 0);
+        state = &test::state_of(number);
+    }
+    void TearDown() override { close_window(-2); }
+
+    COLORREF pixel(int x, int y) { return test::page_pixel(*state, state->active_page, x, y); }
+
+    int number = -1;
+    WindowState* state = nullptr;
+};
+
+TEST_F(Primitives, FillBarLeavesItsRightColumnAndBottomRow) {
+    open(40, 30);
+    struct BarCase {
+        int left, top, right, bottom;
+    };
+    const BarCase bars[] = {{0, 0, 9, 9}, {5, 5, 5, 10}, {12, 20, 15, 22}, {30, 3, 31, 4}};
+    for (const BarCase& bar : bars) {
+        SCOPED_TRACE(testing::Message() << "bar " << bar.left << "," << bar.top << " "
+                                        << bar.right << "," << bar.bottom);
+        test::paint_page(*state, 0, black);
+        fill_bar(bar.left, bar.top, bar.right, bar.bottom);
+        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool filled = x >= bar.left && x < bar.right && y >= bar.top && y < bar.bottom;
+                ASSERT_EQ(shot.at(x, y), filled ? white : black) << x << ", " << y;
+            }
+    }
+}
+
+TEST_F(Primitives, RectangleOutlineThroughItsCorners) {
+    open(640, 480);
+    set_draw_color(14);
+    draw_rectangle(10, 30, 629, 450);
+    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    for (POINT corner : {POINT{10, 30}, POINT{629, 30}, POINT{629, 450}, POINT{10, 450}})
+        EXPECT_EQ(shot.at(corner.x, corner.y), 0x00FFFFu) << corner.x << ", " << corner.y;
+    for (int x = 10; x <= 629; ++x) {
+        ASSERT_EQ(shot.at(x, 30), 0x00FFFFu) << x;
+        ASSERT_EQ(shot.at(x, 450), 0x00FFFFu) << x;
+    }
+    for (int y = 30; y <= 450; ++y) {
+        ASSERT_EQ(shot.at(10, y), 0x00FFFFu) << y;
+        ASSERT_EQ(shot.at(629, y), 0x00FFFFu) << y;
+    }
+    // Not filled, and nothing outside.
+    EXPECT_EQ(shot.at(11, 31), black);
+    EXPECT_EQ(shot.at(320, 240), black);
+    EXPECT_EQ(shot.at(9, 30), black);
+    EXPECT_EQ(shot.at(630, 450), black);
+    EXPECT_EQ(shot.at(629, 451), black);
+}
+
+TEST_F(Primitives, ViewportClipsOrLetsLinesRunOn) {
+    open(320, 200);
+    struct ClipCase {
+        int clip;
+        int last_lit_x;  // in row 50
+    };
+    for (const ClipCase c : {ClipCase{1, 199}, ClipCase{0, 319}}) {
+        SCOPED_TRACE(testing::Message() << "clip " << c.clip);
+        test::paint_page(*state, 0, black);
+        set_viewport(100, 50, 200, 150, c.clip);
+        EXPECT_EQ(state->viewport_left, 100);
+        EXPECT_EQ(state->viewport_bottom, 150);
+        EXPECT_EQ(state->viewport_clip, c.clip);
+        draw_line(0, 0, 1000, 0);
+        draw_line(-100, -50, 0, 0);  // towards the page's top-left corner
+        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        for (int x = 0; x < 320; ++x) {
+            const bool lit = x >= 100 && x <= c.last_lit_x;
+            ASSERT_EQ(shot.at(x, 50), lit ? white : black) << "x " << x;
+        }
+        EXPECT_EQ(shot.at(0, 0), c.clip ? black : white);
+        EXPECT_EQ(shot.at(50, 25), c.clip ? black : white);
+        EXPECT_EQ(shot.at(100, 49), black);
+        EXPECT_EQ(shot.at(100, 51), black);
+    }
+}
+
+TEST_F(Primitives, ViewportIsTheSameOnEveryPage) {
+    open(64, 48, true);
+    const test::PagesHeld hold(*state);
+    set_viewport(7, 9, 30, 40, 1);
+    for (int page = 0; page < page_count; ++page) {
+        HDC dc = state->page_dc[page];
+        POINT origin, position;
+        GetViewportOrgEx(dc, &origin);
+        GetCurrentPositionEx(dc, &position);
+        EXPECT_EQ(origin.x, 7);
+        EXPECT_EQ(origin.y, 9);
+        EXPECT_EQ(position.x, 0);
+        EXPECT_EQ(position.y, 0);
+        RECT box;
+        EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION) << "page " << page;
+        // The clip box is in logical units: the viewport moved by its origin.
+        EXPECT_TRUE(same_rect(box, RECT{0, 0, 23, 31})) << text_of(box) << " page " << page;
+    }
+    set_viewport(0, 0, 64, 48, 0);
+    for (int page = 0; page < page_count; ++page) {
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(GetClipRgn(state->page_dc[page], region), 0) << "page " << page;
+        DeleteObject(region);
+    }
+}
+
+TEST_F(Primitives, DrawLineKeepsTheCurrentPosition) {
+    open(64, 48);
+    const test::PagesHeld hold(*state);
+    set_viewport(10, 5, 60, 40, 0);
+    HDC page = state->page_dc[0];
+    draw_line(3, 4, 30, 20);
+    draw_line(-3, 4, 0, 2);
+    POINT position;
+    GetCurrentPositionEx(page, &position);
+    EXPECT_EQ(position.x, 0);
+    EXPECT_EQ(position.y, 0);
+
+    MoveToEx(page, 17, 11, nullptr);
+    draw_line(1, 1, 2, 2);
+    GetCurrentPositionEx(page, &position);
+    EXPECT_EQ(position.x, 17);
+    EXPECT_EQ(position.y, 11);
+}
+
+TEST_F(Primitives, ThickLinesCoverTheirWidth) {
+    open(64, 64);
+    set_line_style(0, 0, 3);
+    draw_line(10, 10, 10, 50);
+    draw_line(20, 30, 55, 30);
+    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    for (int y = 15; y <= 45; ++y) {
+        EXPECT_EQ(shot.at(8, y), black) << y;
+        for (int x = 9; x <= 11; ++x) EXPECT_EQ(shot.at(x, y), white) << x << ", " << y;
+        EXPECT_EQ(shot.at(12, y), black) << y;
+    }
+    for (int x = 25; x <= 50; ++x) {
+        EXPECT_EQ(shot.at(x, 28), black) << x;
+        for (int y = 29; y <= 31; ++y) EXPECT_EQ(shot.at(x, y), white) << x << ", " << y;
+        EXPECT_EQ(shot.at(x, 32), black) << x;
+    }
+}
+
+TEST_F(Primitives, TextColourReturnsToTheDrawingColourAfterABar) {
+    open(64, 32);
+    set_draw_color(14);
+    for (int style : {1, 9}) {  // a solid brush and a one-bit pattern
+        SCOPED_TRACE(testing::Message() << "style " << style);
+        test::paint_page(*state, 0, black);
+        set_fill_style(style, 12);
+        fill_bar(0, 0, 64, 8);
+        EXPECT_EQ(test::page_pixel(*state, 0, 0, 0), 0x8080FFu);  // the bar: light red
+        {
+            const test::PagesHeld hold(*state);
+            EXPECT_EQ(GetTextColor(state->page_dc[0]), 0x00FFFFu);
+        }
+        draw_text_at(2, 10, "WW");
+        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        int ink = 0;
+        for (int y = 10; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                ink += shot.at(x, y) == 0x00FFFF;
+                ASSERT_NE(shot.at(x, y), 0x8080FFu) << x << ", " << y;
+            }
+        EXPECT_GT(ink, 0);
+    }
+}
+
+TEST_F(Primitives, RefreshRegionAddsTheViewportOrigin) {
+    for (bool double_buffer : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "double buffer " << double_buffer);
+        open(320, 200, double_buffer);
+        set_viewport(100, 50, 200, 150, 1);
+        RECT area{0, 0, 10, 10};
+        refresh_region(&area);
+        EXPECT_TRUE(same_rect(area, RECT{100, 50, 110, 60})) << text_of(area);
+        close_window(-2);
+    }
+}
+
+// What a window shows after its repaints, compared with its visual page.
+int differing_pixels(WindowState& state) {
+    test::settle(state);
+    const test::Snapshot page = test::page_snapshot(state, state.visual_page);
+    const test::Snapshot screen = test::screen_snapshot(state.hwnd, state.width, state.height);
+    int differing = 0;
+    for (size_t i = 0; i < page.pixels.size(); ++i) differing += page.pixels[i] != screen.pixels[i];
+    return differing;
+}
+
+TEST_F(Primitives, ScreenShowsTheVisualPageAfterDrawing) {
+    open(200, 150);
+    ASSERT_EQ(differing_pixels(*state), 0);
+    set_viewport(20, 10, 180, 140, 0);
+    set_draw_color(13);
+    draw_rectangle(0, 0, 150, 120);
+    set_fill_style(8, 11);
+    fill_bar(10, 10, 60, 100);
+    set_line_style(2, 0, 1);
+    draw_line(-20, -10, 159, 129);
+    draw_line(140, 5, 5, 115);
+    EXPECT_EQ(differing_pixels(*state), 0);
+}
+
+TEST_F(Primitives, ReversedCornersReachTheScreen) {
+    open(100, 80);
+    ASSERT_EQ(differing_pixels(*state), 0);
+    set_fill_style(1, 14);
+    fill_bar(60, 40, 20, 10);
+    draw_rectangle(90, 70, 70, 45);
+    const test::Snapshot page = test::page_snapshot(*state, 0);
+    ASSERT_NE(page.at(70, 45), black) << "the outline was not drawn at all";
+    EXPECT_EQ(differing_pixels(*state), 0);
+}
+
+TEST_F(Primitives, NothingIsRepaintedFromAPageNotShown) {
+    open(100, 80, true);
+    ASSERT_EQ(state->active_page.load(), 1);
+    test::settle(*state);
+    const test::Snapshot before = test::screen_snapshot(state->hwnd, 100, 80);
+
+    set_fill_style(1, 12);
+    fill_bar(0, 0, 100, 80);
+    draw_line(0, 0, 99, 79);
+    draw_rectangle(5, 5, 50, 50);
+    EnterCriticalSection(&state->pending_repaint.lock);
+    const bool queued = state->pending_repaint.has_area || state->pending_repaint.flush_queued;
+    LeaveCriticalSection(&state->pending_repaint.lock);
+    EXPECT_FALSE(queued);
+
+    test::settle(*state);
+    EXPECT_EQ(test::page_pixel(*state, 1, 70, 20), 0x8080FFu);
+    const test::Snapshot after = test::screen_snapshot(state->hwnd, 100, 80);
+    EXPECT_EQ(after.pixels, before.pixels);
+    for (COLORREF pixel : after.pixels) ASSERT_NE(pixel, 0x8080FFu);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The start state of a new window, the reset of the drawing state and the
+// error code that each window keeps.
+#include <gtest/gtest.h>
+
+#include "draw/colors.h"
+#include "draw/defaults.h"
+#include "graphics.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr COLORREF black = 0x000000;
+constexpr COLORREF white = 0xFFFFFF;
+constexpr COLORREF marker = 0x2468AC;
+
+class StartState : public ::testing::Test {
+protected:
+    void open(int width, int height, bool double_buffer) {
+        number = open_window(width, height, "start", 0, 0, double_buffer, false);
+        ASSERT_GE(number, 0);
+        state = &test::state_of(number);
+    }
+    void TearDown() override { close_window(-2); }
+
+    int number = -1;
+    WindowState* state = nullptr;
+};
+
+TEST_F(StartState, NewWindowShowsBlack) {
+    open(640, 480, false);
+    test::settle(*state);
+    // The last column and row keep whatever the new page bitmap held, which
+    // is the platform's: only the rest is ours to check.
+    const test::Snapshot page = test::page_snapshot(*state, 0);
+    const test::Snapshot screen = test::screen_snapshot(state->hwnd, 640, 480);
+    for (int y = 0; y < 479; ++y)
+        for (int x = 0; x < 639; ++x) {
+            ASSERT_EQ(page.at(x, y), black) << "page " << x << ", " << y;
+            ASSERT_EQ(screen.at(x, y), black) << "screen " << x << ", " << y;
+        }
+}
+
+TEST_F(StartState, ClearLeavesTheLastColumnAndRowAlone) {
+    open(120, 90, false);
+    test::paint_page(*state, 0, marker);
+    apply_start_state();
+    const test::Snapshot page = test::page_snapshot(*state, 0);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(page.at(x, y), x < 119 && y < 89 ? black : marker) << x << ", " << y;
+}
+
+TEST_F(StartState, DoubleBufferedWindowClearsOnlyItsHiddenPage) {
+    open(120, 90, true);
+    for (int page = 0; page < page_count; ++page) test::paint_page(*state, page, marker);
+    test::settle(*state);
+    apply_start_state();
+    EXPECT_EQ(state->active_page.load(), 1);
+    EXPECT_EQ(state->visual_page.load(), 0);
+    EnterCriticalSection(&state->pending_repaint.lock);
+    EXPECT_FALSE(state->pending_repaint.has_area);
+    LeaveCriticalSection(&state->pending_repaint.lock);
+    for (int page = 0; page < page_count; ++page) {
+        const test::Snapshot shot = test::page_snapshot(*state, page);
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const bool cleared = page == 1 && x < 119 && y < 89;
+                ASSERT_EQ(shot.at(x, y), cleared ? black : marker)
+                    << "page " << page << " at " << x << ", " << y;
+            }
+    }
+}
+
+// The drawing state a new window starts with, and each page's objects.
+void expect_start_fields(WindowState& state) {
+    EXPECT_EQ(state.draw_color, 15);
+    EXPECT_EQ(state.background_color, 0);
+    EXPECT_EQ(state.line_style, 0);
+    EXPECT_EQ(state.line_thickness, 1);
+    EXPECT_EQ(state.viewport_left, 0);
+    EXPECT_EQ(state.viewport_top, 0);
+    EXPECT_EQ(state.viewport_right, state.width);
+    EXPECT_EQ(state.viewport_bottom, state.height);
+    EXPECT_EQ(state.viewport_clip, 0);
+    EXPECT_EQ(state.visual_page.load(), 0);
+    EXPECT_EQ(state.active_page.load(), state.double_buffer ? 1 : 0);
+    EXPECT_EQ(state.error_code, 0);
+    EXPECT_EQ(state.font, 0);
+    EXPECT_EQ(state.text_direction, 0);
+    EXPECT_EQ(state.char_size, 1);
+    EXPECT_EQ(state.text_horizontal, 0);
+    EXPECT_EQ(state.text_vertical, 2);
+    EXPECT_NE(state.text_align_dirty, 0);
+    EXPECT_EQ(state.user_char_mult_x, 1);
+    EXPECT_EQ(state.user_char_div_x, 1);
+    EXPECT_EQ(state.user_char_mult_y, 1);
+    EXPECT_EQ(state.user_char_div_y, 1);
+    EXPECT_EQ(state.aspect_x, 10000);
+    EXPECT_EQ(state.aspect_y, 10000);
+    EXPECT_TRUE(state.auto_refresh);
+    const test::PagesHeld hold(state);
+    for (int page = 0; page < page_count; ++page) {
+        HDC dc = state.page_dc[page];
+        EXPECT_EQ(GetBkColor(dc), black) << "page " << page;
+        EXPECT_EQ(GetTextColor(dc), white) << "page " << page;
+        POINT origin, position;
+        GetViewportOrgEx(dc, &origin);
+        GetCurrentPositionEx(dc, &position);
+        EXPECT_EQ(origin.x, 0);
+        EXPECT_EQ(origin.y, 0);
+        EXPECT_EQ(position.x, 0);
+        EXPECT_EQ(position.y, 0);
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(GetClipRgn(dc, region), 0) << "page " << page;
+        DeleteObject(region);
+    }
+}
+
+TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
+    for (bool double_buffer : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "double buffer " << double_buffer);
+        open(80, 60, double_buffer);
+        expect_start_fields(*state);
+        EXPECT_EQ(state->fill_style, 1);
+        EXPECT_EQ(state->fill_color, 0xFFFFFF);
+        for (int page = 0; page < page_count; ++page) {
+            const test::PagesHeld hold(*state);
+            const test::PenInfo pen = test::selected_pen(state->page_dc[page]);
+            EXPECT_EQ(pen.style, 0x00011107u) << "page " << page;
+            EXPECT_EQ(pen.width, 1u);
+            EXPECT_EQ(pen.color, white);
+            EXPECT_EQ(pen.dashes, (std::vector<DWORD>{16, 0}));
+            HGDIOBJ brush = GetCurrentObject(state->page_dc[page], OBJ_BRUSH);
+            if (page == state->active_page) {
+                LOGBRUSH made{};
+                ASSERT_GT(GetObjectA(brush, sizeof made, &made), 0);
+                EXPECT_EQ(made.lbStyle, static_cast<UINT>(BS_SOLID));
+                EXPECT_EQ(made.lbColor, white);
+                EXPECT_NE(brush, GetStockObject(WHITE_BRUSH));  // made for this page
+            } else {
+                EXPECT_EQ(brush, GetStockObject(WHITE_BRUSH)) << "page " << page;
+            }
+        }
+        close_window(-2);
+    }
+}
+
+// A horizontal line from x1 to x2 - 1 in row y, white, one pixel wide.
+void expect_thin_white_row(const test::Snapshot& shot, int x1, int x2, int y) {
+    for (int x = x1; x < x2; ++x) {
+        ASSERT_EQ(shot.at(x, y), white) << x << ", " << y;
+        ASSERT_EQ(shot.at(x, y - 1), black) << x << ", " << y - 1;
+        ASSERT_EQ(shot.at(x, y + 1), black) << x << ", " << y + 1;
+    }
+}
+
+TEST_F(StartState, FirstLineIsThinSolidWhiteAndFirstBarSolidWhite) {
+    open(200, 120, false);
+    draw_line(10, 20, 190, 20);
+    fill_bar(30, 50, 90, 100);
+    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    expect_thin_white_row(shot, 10, 190, 20);
+    for (int y = 49; y <= 100; ++y)
+        for (int x = 29; x <= 90; ++x) {
+            const bool inside = x >= 30 && x < 90 && y >= 50 && y < 100;
+            ASSERT_EQ(shot.at(x, y), inside ? white : black) << x << ", " << y;
+        }
+}
+
+TEST_F(StartState, ResetUndoesEveryChange) {
+    open(200, 120, false);
+    set_draw_color(12);
+    set_background_color(9);
+    set_line_style(4, 0x0F0F, 5);
+    set_fill_style(10, 3);
+    set_fill_style(99, 3);  // error code -11
+    set_viewport(20, 10, 120, 90, 1);
+    set_text_style(2, 1, 4);
+    palette[3] = 0x010203;
+    ASSERT_EQ(state->error_code, -11);
+
+    reset_graphics_state();
+    expect_start_fields(*state);
+    EXPECT_EQ(state->fill_style, 1);
+    EXPECT_EQ(state->fill_color, 15);     // a colour value until the next fill style
+    EXPECT_EQ(state->line_pattern, 0x0F0F);  // kept
+    EXPECT_EQ(palette[3], 0x808000u);
+    for (int page = 0; page < page_count; ++page) {
+        const test::PagesHeld hold(*state);
+        EXPECT_EQ(GetCurrentObject(state->page_dc[page], OBJ_PEN), GetStockObject(WHITE_PEN));
+        EXPECT_EQ(GetCurrentObject(state->page_dc[page], OBJ_BRUSH),
+                  GetStockObject(WHITE_BRUSH));
+    }
+
+    // Lines and bars are thin and solid white again, unclipped.
+    test::paint_page(*state, 0, black);
+    draw_line(10, 30, 190, 30);
+    fill_bar(150, 100, 180, 115);
+    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    expect_thin_white_row(shot, 10, 190, 30);
+    EXPECT_EQ(shot.at(150, 100), white);
+    EXPECT_EQ(shot.at(179, 114), white);
+    EXPECT_EQ(shot.at(180, 114), black);
+}
+
+TEST_F(StartState, EachWindowKeepsItsOwnErrorCode) {
+    open(60, 40, false);
+    set_fill_style(13, 1);
+    EXPECT_EQ(get_error_code(), -11);
+    const int second = open_window(60, 40, "second", 80, 0, false, false);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(get_error_code(), 0);
+    EXPECT_EQ(state->error_code, -11);
+}
+
+TEST(ErrorMessages, EveryCodeHasItsText) {
+    const char* const texts[16] = {
+        "No error", "Graphics not installed", "Graphics hardware not detected",
+        "Device driver not found", "Invalid device driver file",
+        "Insufficient memory to load driver", "Out of memory in scan fill",
+        "Out of memory in flood fill", "Font file not found",
+        "Not enough meory to load font", "Invalid mode for selected driver",
+        "Graphics error", "Graphics I/O error", "Invalid font file", "Invalid font number",
+        "Invalid device number",
+    };
+    for (int n = 0; n < 16; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
+    EXPECT_STREQ(get_error_message(1), "Unknown error code");
+    EXPECT_STREQ(get_error_message(-16), "Unknown error code");
+}
+
+}  // namespace

@@ -48,21 +48,23 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
 
 # The last bar (x 450..499, y 175..418 of the client area) is the last thing
-# drawn: the chart is complete once it shows on the screen. The client area
-# sits inside the frame, so the bar lies inside this slice of the window.
+# drawn: the chart is complete once it shows on the screen. With no window
+# manager the X window is exactly the client area, so the slice below lies
+# inside that bar.
 screenshot=$(mktemp --suffix=.png)
 trap 'rm -f "$screenshot"; wine_session_stop' EXIT
 drawn=""
 for _ in $(seq 100); do
-  xwd -root -silent | convert xwd:- -crop "$geometry" +repage "$screenshot"
-  lit=$(convert "$screenshot" -crop 50x200+455+200 +repage -format '%[fx:maxima]' info:)
+  xwd -root -silent | convert xwd:- -crop "$geometry" +repage -strip \
+    -define png:exclude-chunks=date,time "$screenshot"
+  lit=$(convert "$screenshot" -crop 40x200+455+200 +repage -format '%[fx:maxima]' info:)
   if [ "$lit" != "0" ]; then drawn=1; break; fi
   sleep 0.1
 done
 [ -n "$drawn" ] || fail "the chart was not drawn"
 
 mkdir -p "$root/docs"
-cp "$screenshot" "$root/docs/screenshot.png"
+install -m 644 "$screenshot" "$root/docs/screenshot.png"
 echo "Saved $root/docs/screenshot.png"
 
 xdotool windowfocus --sync "$window" key space

@@ -7,13 +7,29 @@ int window_count = 0;
 int current_window = no_current_window;
 HINSTANCE module_instance = nullptr;
 
+namespace {
+
+// The record of the last window looked up by number. A window keeps its record
+// from the moment it is registered until it is closed, and numbers are never
+// reused, so the pair stays right while the window's slot is not empty. Used,
+// like the registry, by the caller's thread only.
+int known_number = no_current_window;
+WindowState* known_record = nullptr;
+
+}  // namespace
+
 WindowState* current_window_state(HWND window) {
     if (window)
         return reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     const int n = current_window;
-    if (n >= 0 && n < window_count && window_handles[n])
-        return reinterpret_cast<WindowState*>(
-            GetWindowLongPtrA(window_handles[n], GWLP_USERDATA));
+    if (n >= 0 && n < window_count && window_handles[n]) {
+        if (n != known_number || !known_record) {
+            known_record = reinterpret_cast<WindowState*>(
+                GetWindowLongPtrA(window_handles[n], GWLP_USERDATA));
+            known_number = n;
+        }
+        return known_record;
+    }
     error_box("Drawing operation was attempted when there was no current window.");
     std::exit(0);
 }

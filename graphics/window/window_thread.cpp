@@ -58,8 +58,15 @@ DWORD WINAPI window_thread_main(LPVOID record) {
     UpdateWindow(window);
     SetEvent(state.ready_event);
 
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    // The loop of GetMessage, except that it also wakes when a deferred
+    // repaint is due, which a timer could not do as precisely.
+    MSG message{};
+    for (;;) {
+        const DWORD wait = repaint_wait_ms(state);
+        if (wait == 0) flush_repaint(state);
+        else MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) continue;
+        if (message.message == WM_QUIT) break;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

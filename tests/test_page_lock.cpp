@@ -1,0 +1,197 @@
+// The page lock: ownership, re-entry, waits and time-outs, and the rules that
+// the window's users of the pages follow with it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "graphics.h"
+#include "support/test_support.h"
+#include "window/page_lock.h"
+
+namespace {
+
+// GoogleTest is built here without thread support, so other threads only
+// record what they saw and the test thread checks it.
+
+// What acquire() did on another thread, which releases the lock if it got it.
+struct TimedAcquire {
+    bool got = false;
+    DWORD waited_ms = 0;
+    bool owned_after = false;  // held_by_caller() right after the attempt
+};
+
+TimedAcquire acquire_elsewhere(PageLock& lock, DWORD timeout_ms) {
+    TimedAcquire result;
+    std::thread other([&] {
+        const DWORD start = GetTickCount();
+        result.got = lock.acquire(timeout_ms);
+        result.waited_ms = GetTickCount() - start;
+        result.owned_after = lock.held_by_caller();
+        // Without the lock this release must do nothing.
+        lock.release();
+    });
+    other.join();
+    return result;
+}
+
+}  // namespace
+
+TEST(PageLock, OwnerTakesItAgainAndMustReleaseAsOften) {
+    PageLock lock;
+    ASSERT_TRUE(lock.acquire(page_lock_timeout_ms));
+    ASSERT_TRUE(lock.acquire(0));  // re-entry never waits
+    EXPECT_TRUE(lock.held_by_caller());
+
+    lock.release();
+    EXPECT_TRUE(lock.held_by_caller());
+    EXPECT_FALSE(acquire_elsewhere(lock, 30).got);
+
+    lock.release();
+    EXPECT_FALSE(lock.held_by_caller());
+    EXPECT_TRUE(acquire_elsewhere(lock, 30).got);
+}
+
+TEST(PageLock, ReleaseByAnotherThreadChangesNothing) {
+    PageLock lock;
+    ASSERT_TRUE(lock.acquire(page_lock_timeout_ms));
+    bool intruder_owned = true, intruder_got = true;
+    std::thread intruder([&] {
+        intruder_owned = lock.held_by_caller();
+        lock.release();
+        lock.release();
+        intruder_got = lock.acquire(30);
+    });
+    intruder.join();
+    EXPECT_FALSE(intruder_owned);
+    EXPECT_FALSE(intruder_got);
+    EXPECT_TRUE(lock.held_by_caller());
+    lock.release();
+    EXPECT_FALSE(lock.held_by_caller());
+    // An unmatched release by the former owner is ignored too.
+    lock.release();
+    EXPECT_TRUE(acquire_elsewhere(lock, 30).got);
+}
+
+TEST(PageLock, WaiterGetsTheLockWhenTheOwnerReleasesIt) {
+    PageLock lock;
+    ASSERT_TRUE(lock.acquire(page_lock_timeout_ms));
+    std::atomic<int> stage{0};  // 1: waiting, 2: got it
+    bool waiter_owned = false;
+    std::thread waiter([&] {
+        stage = 1;
+        if (lock.acquire(page_lock_timeout_ms)) {
+            waiter_owned = lock.held_by_caller();
+            stage = 2;
+            Sleep(50);
+            lock.release();
+        }
+    });
+    EXPECT_TRUE(test::wait_until([&] { return stage >= 1; }));
+    Sleep(50);
+    EXPECT_EQ(stage.load(), 1) << "the waiter got a lock that was still owned";
+
+    lock.release();
+    EXPECT_TRUE(test::wait_until([&] { return stage == 2; }, 2000));
+    EXPECT_TRUE(waiter_owned);
+    // While the waiter owns it, this thread waits for it in turn.
+    EXPECT_TRUE(lock.acquire(page_lock_timeout_ms));
+    EXPECT_TRUE(lock.held_by_caller());
+    lock.release();
+    waiter.join();
+}
+
+TEST(PageLock, BoundedWaitGivesUpAfterItsTimeOut) {
+    PageLock lock;
+    ASSERT_TRUE(lock.acquire(page_lock_timeout_ms));
+    for (const DWORD timeout_ms : {DWORD{0}, DWORD{120}}) {
+        SCOPED_TRACE(timeout_ms);
+        const TimedAcquire result = acquire_elsewhere(lock, timeout_ms);
+        EXPECT_FALSE(result.got);
+        EXPECT_FALSE(result.owned_after);
+        EXPECT_GE(result.waited_ms + 16, timeout_ms);  // tick counter granularity
+        EXPECT_LT(result.waited_ms, timeout_ms + 1000);
+        EXPECT_TRUE(lock.held_by_caller());
+    }
+    lock.release();
+}
+
+TEST(PageLock, KeepsThreadsOutOfEachOthersWay) {
+    PageLock lock;
+    int shared = 0;  // deliberately not atomic: the lock alone protects it
+    std::atomic<int> overlaps{0}, failed_waits{0};
+    std::atomic<bool> inside{false};
+    auto work = [&] {
+        for (int i = 0; i < 3000; ++i) {
+            if (!lock.acquire(page_lock_timeout_ms)) {
+                ++failed_waits;
+                continue;
+            }
+            if (inside.exchange(true)) ++overlaps;
+            const int seen = shared;
+            if (i % 64 == 0) SwitchToThread();
+            shared = seen + 1;
+            inside = false;
+            lock.release();
+        }
+    };
+    std::thread a(work), b(work), c(work);
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(failed_waits.load(), 0);
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_EQ(shared, 9000);
+}
+
+// The window's page users through the lock: a page being drawn is not painted
+// meanwhile, and lock_active_page answers the active page as it is after the
+// wait.
+class PageLockWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const int number = open_window(160, 120, "page lock", 0, 0, false, false);
+        ASSERT_GE(number, 0);
+        state = &test::state_of(number);
+        test::settle(*state);
+    }
+    void TearDown() override { close_window(-2); }
+    WindowState* state = nullptr;
+};
+
+TEST_F(PageLockWindow, PaintWaitsWhileTheCallerHoldsThePage) {
+    const COLORREF red = RGB(255, 0, 0);
+    HDC page = lock_active_page(nullptr);
+    HBRUSH brush = CreateSolidBrush(red);
+    const RECT area{10, 10, 30, 30};
+    FillRect(page, &area, brush);
+    DeleteObject(brush);
+    // Ask for the repaint while still holding the page, as no drawing call
+    // would, so that the paint has to wait for the lock.
+    InvalidateRect(state->hwnd, &area, FALSE);
+    Sleep(100);
+    EXPECT_NE(test::screen_pixel(state->hwnd, 20, 20), red);
+    unlock_active_page(nullptr);
+
+    EXPECT_TRUE(test::wait_until([&] { return test::screen_pixel(state->hwnd, 20, 20) == red; },
+                                 2000));
+}
+
+TEST_F(PageLockWindow, LockActivePageReadsTheActivePageAfterItsWait) {
+    std::atomic<bool> holding{false};
+    std::thread other([&] {
+        state->page_mutex.acquire(page_lock_timeout_ms);
+        holding = true;
+        Sleep(100);
+        state->active_page = 2;
+        state->page_mutex.release();
+    });
+    EXPECT_TRUE(test::wait_until([&] { return holding.load(); }));
+    HDC page = lock_active_page(nullptr);
+    EXPECT_TRUE(state->page_mutex.held_by_caller());
+    EXPECT_EQ(page, state->page_dc[2]);
+    unlock_active_page(nullptr);
+    EXPECT_FALSE(state->page_mutex.held_by_caller());
+    other.join();
+    state->active_page = 0;
+}

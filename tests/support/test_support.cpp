@@ -127,6 +127,7 @@ struct WindowSearch {
     const char* class_name;
     const char* title;
     HWND found;
+    bool visible_only = true;
 };
 
 BOOL CALLBACK match_window(HWND window, LPARAM data) {
@@ -141,7 +142,7 @@ BOOL CALLBACK match_window(HWND window, LPARAM data) {
         GetWindowTextA(window, text, sizeof text);
         if (lstrcmpA(text, search.title) != 0) return TRUE;
     }
-    if (!IsWindowVisible(window)) return TRUE;
+    if (search.visible_only && !IsWindowVisible(window)) return TRUE;
     search.found = window;
     return FALSE;
 }
@@ -151,6 +152,16 @@ BOOL CALLBACK match_window(HWND window, LPARAM data) {
 HWND find_process_window(DWORD process_id, const char* class_name, const char* title,
                          DWORD timeout_ms) {
     WindowSearch search{process_id, class_name, title, nullptr};
+    wait_until([&] {
+        EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    }, timeout_ms);
+    return search.found;
+}
+
+HWND find_created_window(DWORD process_id, const char* class_name, const char* title,
+                         DWORD timeout_ms) {
+    WindowSearch search{process_id, class_name, title, nullptr, false};
     wait_until([&] {
         EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
@@ -183,6 +194,12 @@ void type_keys(HWND window, const std::string& keys) {
     ASSERT_NE(x_window, 0u) << "no X window for this window";
     const std::string id = std::to_string(x_window);
     run_host_program("/usr/bin/xdotool windowfocus --sync " + id);
+    // With no window manager, X focus alone does not move Wine's keyboard
+    // focus away from another of its windows: make the window the foreground
+    // window as well.
+    SetForegroundWindow(window);
+    ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == window; }))
+        << "the window did not become the foreground window";
     run_host_program("/usr/bin/xdotool key --delay 20 " + keys);
 }
 

@@ -63,6 +63,11 @@ private:
 HWND find_process_window(DWORD process_id, const char* class_name, const char* title,
                          DWORD timeout_ms = 10000);
 
+// Like find_process_window, but also finds the window while it is still
+// hidden, as soon as it has been created.
+HWND find_created_window(DWORD process_id, const char* class_name, const char* title,
+                         DWORD timeout_ms = 10000);
+
 // Runs a Linux program (an absolute path and its arguments) and waits for it.
 void run_host_program(const std::string& command_line, DWORD timeout_ms = 10000);
 

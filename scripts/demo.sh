@@ -1,0 +1,73 @@
+#!/bin/bash
+# Builds the bar chart demo and runs it under Wine.
+#
+# With a display (DISPLAY set) the chart opens there and the script waits
+# until the user types a key into it or closes it.
+#
+# With no display the demo runs on a display of its own: once the chart is
+# drawn, a screenshot of its window is saved to docs/screenshot.png and a
+# typed key ends it.
+#
+# Either way the script's exit status is the demo's.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh" imagemagick x11-apps xdotool
+"$root/scripts/build.sh"
+
+headless=""
+[ -z "${DISPLAY:-}" ] && headless=1
+. "$root/scripts/wine-session.sh"
+demo="$root/build/bar_chart.exe"
+
+if [ -z "$headless" ]; then
+  status=0
+  wine "$demo" || status=$?
+  exit "$status"
+fi
+
+wine "$demo" </dev/null >/dev/null 2>&1 &
+demo_pid=$!
+
+fail() {
+  echo "demo.sh: $*" >&2
+  kill "$demo_pid" 2>/dev/null || true
+  exit 1
+}
+
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --name '^Bar Chart$' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$demo_pid" 2>/dev/null || fail "the demo ended before its window appeared"
+  sleep 0.05
+done
+[ -n "$window" ] || fail "no window titled \"Bar Chart\" appeared"
+
+# Outer rectangle of the window on the screen: X, Y, WIDTH, HEIGHT.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
+
+# The last bar (x 450..499, y 175..418 of the client area) is the last thing
+# drawn: the chart is complete once it shows on the screen. With no window
+# manager the X window is exactly the client area, so the slice below lies
+# inside that bar.
+screenshot=$(mktemp --suffix=.png)
+trap 'rm -f "$screenshot"; wine_session_stop' EXIT
+drawn=""
+for _ in $(seq 100); do
+  xwd -root -silent | convert xwd:- -crop "$geometry" +repage -strip \
+    -define png:exclude-chunks=date,time "$screenshot"
+  lit=$(convert "$screenshot" -crop 40x200+455+200 +repage -format '%[fx:maxima]' info:)
+  if [ "$lit" != "0" ]; then drawn=1; break; fi
+  sleep 0.1
+done
+[ -n "$drawn" ] || fail "the chart was not drawn"
+
+mkdir -p "$root/docs"
+install -m 644 "$screenshot" "$root/docs/screenshot.png"
+echo "Saved $root/docs/screenshot.png"
+
+xdotool windowfocus --sync "$window" key space
+status=0
+wait "$demo_pid" || status=$?
+exit "$status"

@@ -7,8 +7,8 @@
 #include "window/window_state.h"
 
 RECT line_refresh_rect(int x1, int y1, int x2, int y2) {
-    return RECT{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
-                std::max(y1, y2) + 1};
+    return RECT{(std::min)(x1, x2), (std::min)(y1, y2), (std::max)(x1, x2) + 1,
+                (std::max)(y1, y2) + 1};
 }
 
 RECT box_refresh_rect(int left, int top, int right, int bottom) {

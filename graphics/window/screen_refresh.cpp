@@ -6,8 +6,8 @@
 namespace {
 
 RECT ordered(const RECT& r) {
-    return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom),
-                std::max(r.left, r.right), std::max(r.top, r.bottom)};
+    return RECT{(std::min)(r.left, r.right), (std::min)(r.top, r.bottom),
+                (std::max)(r.left, r.right), (std::max)(r.top, r.bottom)};
 }
 
 LONGLONG counter_now() {
@@ -29,8 +29,8 @@ double counter_ms(LONGLONG ticks) {
 
 RECT ordered_union(const RECT& a, const RECT& b) {
     const RECT x = ordered(a), y = ordered(b);
-    return RECT{std::min(x.left, y.left), std::min(x.top, y.top),
-                std::max(x.right, y.right), std::max(x.bottom, y.bottom)};
+    return RECT{(std::min)(x.left, y.left), (std::min)(x.top, y.top),
+                (std::max)(x.right, y.right), (std::max)(x.bottom, y.bottom)};
 }
 
 DWORD frame_wait_ms(double elapsed_ms, DWORD interval_ms) {

@@ -222,31 +222,7 @@ struct Bmp {
 
 // Every pixel of a page, rows top to bottom, whatever its viewport origin.
 std::vector<COLORREF> page_snapshot(WindowState& state, int page) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = state.width;
-    info.bmiHeader.biHeight = -state.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ kept = SelectObject(dc, section);
-    state.page_mutex.acquire(INFINITE);
-    POINT origin;
-    SetViewportOrgEx(state.page_dc[page], 0, 0, &origin);
-    BitBlt(dc, 0, 0, state.width, state.height, state.page_dc[page], 0, 0, SRCCOPY);
-    SetViewportOrgEx(state.page_dc[page], origin.x, origin.y, nullptr);
-    state.page_mutex.release();
-    GdiFlush();
-    std::vector<COLORREF> pixels(static_cast<std::size_t>(state.width) * state.height);
-    const auto* quad = static_cast<const unsigned char*>(bits);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = RGB(quad[i * 4 + 2], quad[i * 4 + 1], quad[i * 4]);
-    SelectObject(dc, kept);
-    DeleteDC(dc);
-    DeleteObject(section);
-    return pixels;
+    return test::page_snapshot(state, page).pixels;
 }
 
 // Fills a page with a pattern in which neighbouring pixels differ.

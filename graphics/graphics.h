@@ -9,8 +9,21 @@
 #ifndef GRAPHICS_GRAPHICS_H
 #define GRAPHICS_GRAPHICS_H
 
+// The header is C (C99) as well as C++: every call has C linkage.
+#ifndef __cplusplus
+#include <stdbool.h>
+#endif
+
+// The platform's window handle, declared as the platform declares it; C code
+// that has not included the platform's header writes struct HWND__*.
 struct HWND__;
+#ifdef __cplusplus
 typedef struct HWND__* HWND;
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // ---- Windows ---------------------------------------------------------------
 // Window numbers start at 0 and are never reused; the window opened last is the
@@ -73,12 +86,12 @@ void draw_text_at(int x, int y, const char* text);
 // ---- Keyboard ----------------------------------------------------------------
 
 // Returns the next key byte typed into the current window, waiting for one (special keys: 0, scan code).
-int read_key();
+int read_key(void);
 
 // ---- Errors --------------------------------------------------------------------
 
 // Returns the current window's error code: 0 or a negative code.
-int get_error_code();
+int get_error_code(void);
 
 // Returns the message for an error code 0..-15, or "Unknown error code".
 const char* get_error_message(int code);
@@ -89,11 +102,15 @@ const char* get_error_message(int code);
 
 // Saves the rectangle as a .bmp file (a null name asks with the save dialog); true when written.
 bool save_image_file(const char* file_name, int left, int top, int right,
-                     int bottom, bool use_active_page, HWND window);
+                     int bottom, bool use_active_page, struct HWND__* window);
 
 // Prints the rectangle width_inches wide at the margins, under `title` (null: the window's).
 void print_image(const char* title, double width_inches, double left_margin,
                  double top_margin, int left, int top, int right, int bottom,
-                 bool use_active_page, HWND window);
+                 bool use_active_page, struct HWND__* window);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -75,6 +75,18 @@ for _ in $(seq 100); do
 done
 [ -n "$drawn" ] || fail "the chart was not drawn"
 
+# The window reaches the screen in pieces: the shot is kept once a second one,
+# a moment later, is the same picture.
+previous=$(mktemp --suffix=.png)
+at_exit 'rm -f "$previous"'
+for _ in $(seq 20); do
+  cp "$screenshot" "$previous"
+  sleep 0.2
+  xwd -root -silent | convert xwd:- -crop "$geometry" +repage -strip \
+    -define png:exclude-chunks=date,time "$screenshot"
+  cmp -s "$screenshot" "$previous" && break
+done
+
 mkdir -p "$root/docs"
 install -m 644 "$screenshot" "$root/docs/screenshot.png"
 echo "Saved $root/docs/screenshot.png"

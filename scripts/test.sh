@@ -33,9 +33,12 @@ for arch in "${run_archs[@]}"; do
   echo
   echo "=== $(arch_name "$arch") build: build/$arch"
   start=$SECONDS
-  wine_session_start "$arch"
   result=passed
-  (cd "$root/build/$arch" && ctest --output-on-failure "$@") || { result=FAILED; status=1; }
+  if ! wine_session_start "$arch"; then
+    result="FAILED (Wine could not start)"; status=1
+  elif ! (cd "$root/build/$arch" && ctest --output-on-failure "$@"); then
+    result=FAILED; status=1
+  fi
   wine_session_stop
   summary+=("$(arch_name "$arch"): $result in $((SECONDS - start)) s")
 done

@@ -37,6 +37,9 @@ display_start() {
 # server serves 64-bit and 32-bit prefixes alike.
 _wineserver() { wineserver "$@" </dev/null >/dev/null 2>&1; }
 
+# Each build has a prefix of its own kind, made by its own loader: a 64-bit
+# prefix for the 64-bit build, a 32-bit one for the 32-bit build, so each
+# suite runs as on a Windows of that architecture.
 _wine_session=""
 wine_session_start() {
   local arch=$1
@@ -44,7 +47,7 @@ wine_session_start() {
   WINELOADER=$(wine_loader "$arch")
   export WINEPREFIX=$root/build/$arch/wineprefix
   case "$arch" in x86_64) export WINEARCH=win64 ;; i686) export WINEARCH=win32 ;; esac
-  [ -n "$_wine_session" ] || at_exit wine_session_stop
+  [ -n "${_wine_stop_added:-}" ] || { at_exit wine_session_stop; _wine_stop_added=1; }
   _wine_session=$arch
 
   # A prefix is made once, and completely: its first start runs set-up

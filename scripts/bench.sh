@@ -1,14 +1,27 @@
 #!/bin/bash
 # Sets up a Debian machine if needed, builds, and runs the benchmark under Wine
-# on a display of its own. Arguments go to the benchmark (batch size and
-# number of repetitions).
+# on a display of its own: the 32-bit (i686) build where this host runs 32-bit
+# programs, otherwise the 64-bit (x86_64) one. Arguments go to the benchmark
+# (batch size and number of repetitions).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" >/dev/null
+. "$root/scripts/host-arch.sh"
+choose_archs
+arch=x86_64
+[ ${#run_archs[@]} -gt 1 ] && arch=i686
+BUILD_TARGET=graphics_bench "$root/scripts/build.sh" "$arch" >/dev/null
 WINE_OWN_DISPLAY=1
 . "$root/scripts/wine-session.sh"
+display_start
+wine_session_start "$arch"
+case "$arch" in
+  x86_64) compiler=x86_64-w64-mingw32-g++-posix ;;
+  i686) compiler=i686-w64-mingw32-g++-posix ;;
+esac
 echo "CPU: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores"
-echo "Wine: $(wine --version); display: Xvfb 1280x1024x24"
+echo "Build: $(arch_name "$arch"), $compiler $("$compiler" -dumpversion), $WINEARCH prefix"
+[ -z "$i686_skipped_because" ] || echo "       (32-bit not run: $i686_skipped_because)"
+echo "Wine: $("$WINELOADER" --version) ($WINELOADER); display: Xvfb 1280x1024x24"
 echo
-wine "$root/build/bench/graphics_bench.exe" "$@"
+wine_start "$root/build/$arch/bench/graphics_bench.exe" "$@"

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds the bar chart demo and runs it under Wine.
+# Builds the bar chart demo and runs it under Wine: the 32-bit (i686) demo
+# where this host runs 32-bit programs, otherwise the 64-bit (x86_64) one.
 #
 # With a display (DISPLAY set) the chart opens there and the script waits
 # until the user types a key into it or closes it.
@@ -12,20 +13,31 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" imagemagick x11-apps xdotool
-"$root/scripts/build.sh"
+. "$root/scripts/host-arch.sh"
+choose_archs
+if [ ${#run_archs[@]} -gt 1 ]; then
+  arch=i686
+  echo "demo.sh: running the 32-bit (i686) demo"
+else
+  arch=x86_64
+  echo "demo.sh: running the 64-bit (x86_64) demo; 32-bit not run: $i686_skipped_because"
+fi
+BUILD_TARGET=bar_chart "$root/scripts/build.sh" "$arch"
 
 headless=""
 [ -z "${DISPLAY:-}" ] && headless=1
 . "$root/scripts/wine-session.sh"
-demo="$root/build/bar_chart.exe"
+display_start
+wine_session_start "$arch"
+demo="$root/build/$arch/bar_chart.exe"
 
 if [ -z "$headless" ]; then
   status=0
-  wine "$demo" || status=$?
+  wine_start "$demo" || status=$?
   exit "$status"
 fi
 
-wine "$demo" </dev/null >/dev/null 2>&1 &
+wine_start "$demo" </dev/null >/dev/null 2>&1 &
 demo_pid=$!
 
 fail() {
@@ -52,7 +64,7 @@ geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
 # manager the X window is exactly the client area, so the slice below lies
 # inside that bar.
 screenshot=$(mktemp --suffix=.png)
-trap 'rm -f "$screenshot"; wine_session_stop' EXIT
+at_exit 'rm -f "$screenshot"'
 drawn=""
 for _ in $(seq 100); do
   xwd -root -silent | convert xwd:- -crop "$geometry" +repage -strip \
@@ -62,6 +74,18 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$drawn" ] || fail "the chart was not drawn"
+
+# The window reaches the screen in pieces: the shot is kept once a second one,
+# a moment later, is the same picture.
+previous=$(mktemp --suffix=.png)
+at_exit 'rm -f "$previous"'
+for _ in $(seq 20); do
+  cp "$screenshot" "$previous"
+  sleep 0.2
+  xwd -root -silent | convert xwd:- -crop "$geometry" +repage -strip \
+    -define png:exclude-chunks=date,time "$screenshot"
+  cmp -s "$screenshot" "$previous" && break
+done
 
 mkdir -p "$root/docs"
 install -m 644 "$screenshot" "$root/docs/screenshot.png"

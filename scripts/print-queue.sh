@@ -1,4 +1,4 @@
-# Sourced by test.sh once the Wine session has started: gives the tests a
+# Sourced by test.sh after wine-session.sh: gives the tests a
 # real default printer, a queue "PDF" whose jobs come out as PDF files in
 # $PRINT_OUTPUT_DIR. Starts a print scheduler unless one is already running
 # (and then stops only the one it started), and stops it when the run ends.
@@ -16,9 +16,8 @@ print_queue_stop() {
   if [ -n "${_cups_pdf_out:-}" ]; then
     $_sudo sed -i "s|^Out .*|$_cups_pdf_out|" /etc/cups/cups-pdf.conf || true
   fi
-  wine_session_stop
 }
-trap print_queue_stop EXIT
+at_exit print_queue_stop
 
 _sudo=""; [ "$(id -u)" -eq 0 ] || _sudo=sudo
 

@@ -1,15 +1,24 @@
 #!/bin/bash
-# Installs what building and running the programs needs on Debian: the i686
-# mingw-w64 compilers, Wine (32-bit), CMake, GoogleTest's sources, Xvfb and
-# xdotool. Does nothing that is already in place.
+# Installs what building and running the programs needs on Debian, and only
+# what this host can use: the x86_64 mingw-w64 compilers and 64-bit Wine
+# everywhere; the i686 compilers and 32-bit Wine (with the i386 architecture)
+# only where the kernel runs 32-bit programs. Also CMake, GoogleTest's
+# sources, Xvfb, xdotool, xwd and ImageMagick. Arguments name more packages
+# (as name or name:arch). Does nothing that is already in place.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/host-arch.sh"
 
 need=()
-command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-posix)
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64-posix)
+[ -x /usr/lib/wine/wine64 ] || need+=(wine64)
+command -v wineserver >/dev/null || need+=(wine)
+if kernel_runs_i386; then
+  command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-posix)
+  dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine32:i386)
+fi
 command -v cmake >/dev/null || need+=(cmake)
 command -v make >/dev/null || need+=(make)
-command -v wine >/dev/null || need+=(wine wine64)
-dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine32:i386)
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v xwd >/dev/null || need+=(x11-apps)
@@ -19,7 +28,10 @@ for extra in "$@"; do dpkg -s "$extra" >/dev/null 2>&1 || need+=("$extra"); done
 
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo dpkg --add-architecture i386
+  case " ${need[*]}" in
+    *:i386*) dpkg --print-foreign-architectures | grep -qx i386 ||
+               $sudo dpkg --add-architecture i386 ;;
+  esac
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${need[@]}"
 fi

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -286,8 +287,15 @@ TEST(Demo, DrawsTheChartAndEndsWithStatusZeroOnAKey) {
 
     test::Snapshot picture;
     ASSERT_TRUE(demo.wait_until_drawn(picture)) << "the last bar never showed";
-
-    const std::vector<std::string> faults = compare_with_chart(picture);
+    // The window reaches the screen in pieces, and under load the last bar
+    // can show before the rest: the picture is compared until it matches or
+    // a few seconds have passed, and the faults of the last one count.
+    std::vector<std::string> faults;
+    test::wait_until([&] {
+        picture = test::screen_snapshot(window, width, height);
+        faults = compare_with_chart(picture);
+        return faults.empty();
+    }, 5000);
     for (const std::string& f : faults) ADD_FAILURE() << f;
     for (const Bar& bar : bars) {
         if (bar.fill == Fill::bitmap) continue;
@@ -350,20 +358,41 @@ TEST(Demo, AKeyTypedBeforeTheChartIsDoneIsNotLost) {
     EXPECT_EQ(child.wait(10000), 0) << "the early key was lost";
 }
 
-TEST(Demo, IsAQuietThirtyTwoBitConsoleProgram) {
-    // The executable's header: i386 code, console subsystem.
+// The machine and optional-header kind a program of this build has.
+#if defined(_M_X64) || defined(__x86_64__)
+constexpr WORD built_machine = IMAGE_FILE_MACHINE_AMD64;
+constexpr WORD built_header_magic = IMAGE_NT_OPTIONAL_HDR64_MAGIC;
+#elif defined(_M_IX86) || defined(__i386__)
+constexpr WORD built_machine = IMAGE_FILE_MACHINE_I386;
+constexpr WORD built_header_magic = IMAGE_NT_OPTIONAL_HDR32_MAGIC;
+#else
+#error "the demo is built for x86 or x64 only"
+#endif
+
+TEST(Demo, IsAQuietConsoleProgramOfItsBuildsArchitecture) {
+    // The executable's header: code for the machine this build targets (i386
+    // in a 32-bit build, x64 in a 64-bit one), console subsystem.
     std::ifstream file(demo_path(), std::ios::binary);
     ASSERT_TRUE(file);
     IMAGE_DOS_HEADER dos{};
     file.read(reinterpret_cast<char*>(&dos), sizeof dos);
     ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
-    IMAGE_NT_HEADERS32 nt{};
+    // The headers are read as both kinds; the magic says which one they are.
+    char headers[sizeof(IMAGE_NT_HEADERS64)] = {};
     file.seekg(dos.e_lfanew);
-    file.read(reinterpret_cast<char*>(&nt), sizeof nt);
-    ASSERT_EQ(nt.Signature, IMAGE_NT_SIGNATURE);
-    EXPECT_EQ(nt.FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
-    EXPECT_EQ(nt.OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
-    EXPECT_EQ(nt.OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_CUI);
+    file.read(headers, sizeof headers);
+    ASSERT_TRUE(file);
+    IMAGE_NT_HEADERS32 nt32{};
+    IMAGE_NT_HEADERS64 nt64{};
+    std::memcpy(&nt32, headers, sizeof nt32);
+    std::memcpy(&nt64, headers, sizeof nt64);
+    ASSERT_EQ(nt64.Signature, IMAGE_NT_SIGNATURE);
+    EXPECT_EQ(nt64.FileHeader.Machine, built_machine);
+    ASSERT_EQ(nt64.OptionalHeader.Magic, built_header_magic);
+    const WORD subsystem = built_header_magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC
+                               ? nt64.OptionalHeader.Subsystem
+                               : nt32.OptionalHeader.Subsystem;
+    EXPECT_EQ(subsystem, IMAGE_SUBSYSTEM_WINDOWS_CUI);
 
     // A whole run writes nothing to its standard output or error.
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};

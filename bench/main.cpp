@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "graphics.h"
-#include "text/fonts.h"
-#include "window/page_lock.h"
-#include "window/window_state.h"
+#include "core/fonts.h"
+#include "core/library_state.h"
+#include "platform/win32/page_lock.h"
+#include "platform/win32/platform_window.h"
 
 namespace {
 
@@ -184,12 +185,13 @@ std::vector<std::uint32_t> grab(HDC source, int x, int y) {
 
 // Number of client pixels that differ from the visual page.
 long screen_differences(WindowState& state) {
-    state.page_mutex.acquire(INFINITE);
-    HDC page = state.page_dc[state.visual_page.load()];
+    WindowPlatform& platform = platform_of(state);
+    platform.page_lock.acquire(INFINITE);
+    HDC page = platform.page_dc[state.visual_page.load()];
     POINT origin{0, 0};
     DPtoLP(page, &origin, 1);
     const std::vector<std::uint32_t> shown_page = grab(page, origin.x, origin.y);
-    state.page_mutex.release();
+    platform.page_lock.release();
     HDC screen = GetDC(state.hwnd);
     const std::vector<std::uint32_t> client = grab(screen, 0, 0);
     ReleaseDC(state.hwnd, screen);

@@ -7,6 +7,7 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
+#include "core/errors.h"
 #include "platform/win32/active_page.h"
 #include "platform/win32/page_lock.h"
 
@@ -196,4 +197,27 @@ TEST_F(PageLockWindow, LockActivePageReadsTheActivePageAfterItsWait) {
     EXPECT_FALSE(test::page_lock(*state).held_by_caller());
     other.join();
     state->active_page = 0;
+}
+
+// A drawing call that cannot take the page within the bounded wait draws
+// nothing (never unlocked) and records the error.
+TEST_F(PageLockWindow, DrawingThatCannotTakeThePageDrawsNothingAndRecordsAnError) {
+    const COLORREF before = test::page_pixel(*state, 0, 20, 20);
+    std::atomic<bool> holding{false}, done{false};
+    std::thread other([&] {
+        test::page_lock(*state).acquire(INFINITE);
+        holding = true;
+        while (!done) Sleep(10);
+        test::page_lock(*state).release();
+    });
+    ASSERT_TRUE(test::wait_until([&] { return holding.load(); }));
+    state->error_code = 0;
+    set_fill_style(1, 4);
+    fill_bar(10, 10, 30, 30);  // gives up after page_lock_timeout_ms
+    EXPECT_EQ(get_error_code(), error_code::page_lock_timed_out);
+    done = true;
+    other.join();
+    EXPECT_EQ(test::page_pixel(*state, 0, 20, 20), before);
+    fill_bar(10, 10, 30, 30);  // the page is free again: it draws
+    EXPECT_EQ(test::page_pixel(*state, 0, 20, 20), 0x000080u);
 }

@@ -26,14 +26,9 @@ int gdi_headroom() {
     return static_cast<int>(made.size());
 }
 
-class GdiObjects : public ::testing::Test {
+class GdiObjects : public test::WindowTest {
 protected:
-    void open(bool double_buffer) {
-        number = open_window(64, 48, "objects", 0, 0, double_buffer, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
-    }
-    void TearDown() override { close_window(-2); }
+    void open(bool double_buffer) { WindowTest::open(64, 48, double_buffer, "objects"); }
 
     HGDIOBJ pen(int page) {
         const test::PagesHeld hold(*state);
@@ -43,9 +38,6 @@ protected:
         const test::PagesHeld hold(*state);
         return GetCurrentObject(test::page_dc(*state, page), OBJ_BRUSH);
     }
-
-    int number = -1;
-    WindowState* state = nullptr;
 };
 
 TEST_F(GdiObjects, ReplacedPensAndBrushesAreGone) {

@@ -74,14 +74,9 @@ TEST(PatternToDashRecord, EveryPatternLightsItsOwnBits) {
 
 constexpr DWORD pen_style_bits = 0x00011107;
 
-class PagePens : public ::testing::Test {
+class PagePens : public test::WindowTest {
 protected:
-    void SetUp() override {
-        number = open_window(64, 48, "pens", 0, 0, false, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
-    }
-    void TearDown() override { close_window(-2); }
+    void SetUp() override { open(64, 48, false, "pens"); }
 
     // Every page, brought up to date, holds the one pen made for the style:
     // the pages share it.
@@ -98,9 +93,6 @@ protected:
             seen.push_back(pen.handle);
         }
     }
-
-    int number = -1;
-    WindowState* state = nullptr;
 };
 
 struct StyleCase {

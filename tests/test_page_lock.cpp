@@ -149,16 +149,12 @@ TEST(PageLock, KeepsThreadsOutOfEachOthersWay) {
 // The window's page users through the lock: a page being drawn is not painted
 // meanwhile, and a drawing call's ActivePage answers the active page as it is after the
 // wait.
-class PageLockWindow : public ::testing::Test {
+class PageLockWindow : public test::WindowTest {
 protected:
     void SetUp() override {
-        const int number = open_window(160, 120, "page lock", 0, 0, false, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
+        open(160, 120, false, "page lock");
         test::settle(*state);
     }
-    void TearDown() override { close_window(-2); }
-    WindowState* state = nullptr;
 };
 
 TEST_F(PageLockWindow, PaintWaitsWhileTheCallerHoldsThePage) {

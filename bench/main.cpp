@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "graphics.h"
-#include "text/fonts.h"
-#include "window/page_lock.h"
-#include "window/window_state.h"
+#include "core/fonts.h"
+#include "core/library_state.h"
+#include "platform/win32/page_lock.h"
+#include "platform/win32/platform_window.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void print_comparison(const char* name, const Comparison& result) {
     const double ratio = result.ratio;
     const bool met = ratio <= 2.0;
     if (!met) ++goals_missed;
-    std::printf("  %-28s %10.3f %10.3f %8.2f   %s\n", name, result.library_us, result.gdi_us,
+    std::printf("  %-34s %10.3f %10.3f %8.2f   %s\n", name, result.library_us, result.gdi_us,
                 ratio, met ? "yes" : "NO");
 }
 
@@ -184,12 +185,13 @@ std::vector<std::uint32_t> grab(HDC source, int x, int y) {
 
 // Number of client pixels that differ from the visual page.
 long screen_differences(WindowState& state) {
-    state.page_mutex.acquire(INFINITE);
-    HDC page = state.page_dc[state.visual_page.load()];
+    WindowPlatform& platform = platform_of(state);
+    platform.page_lock.acquire(INFINITE);
+    HDC page = platform.page_dc[state.visual_page.load()];
     POINT origin{0, 0};
     DPtoLP(page, &origin, 1);
     const std::vector<std::uint32_t> shown_page = grab(page, origin.x, origin.y);
-    state.page_mutex.release();
+    platform.page_lock.release();
     HDC screen = GetDC(state.hwnd);
     const std::vector<std::uint32_t> client = grab(screen, 0, 0);
     ReleaseDC(state.hwnd, screen);
@@ -227,7 +229,7 @@ void measure_operations() {
     std::printf("Drawing operations on a shown page (microseconds per call, median of %d "
                 "batches of %d; ratio: median of the ratios of neighbouring batches)\n",
                 repetitions, batch_size);
-    std::printf("  %-28s %10s %10s %8s   %s\n", "operation", "library", "raw GDI", "ratio",
+    std::printf("  %-34s %10s %10s %8s   %s\n", "operation", "library", "raw GDI", "ratio",
                 "within 2x");
 
     ReferencePages ref;
@@ -288,34 +290,52 @@ void measure_operations() {
         [](int i) { draw_text_at(20 + (i & 63), 300, "Sales 1234"); },
         [dc](int i) { TextOutA(dc, 20 + (i & 63), 300, "Sales 1234", 10); }));
 
-    // Setters, against the GDI calls each makes: the text colour and a new pen
-    // on all four pages; a new brush on the active page; one new font shared by
-    // the four pages.
-    print_comparison("set_draw_color", compare(
-        [](int i) { set_draw_color(i & 1 ? 14 : 15); },
-        [&ref](int i) {
+    // Setters only write the window record; the page drawn on next makes and
+    // selects what changed. So each setter is timed with the drawing call that
+    // applies it, against GDI making the same object for one page and drawing.
+    print_comparison("set_draw_color + draw_line", compare(
+        [](int i) {
+            set_draw_color(i & 1 ? 14 : 15);
+            draw_line(10, 200, 60, 220);
+        },
+        [dc](int i) {
             const COLORREF color = i & 1 ? RGB(255, 255, 0) : RGB(255, 255, 255);
-            for (HDC page : ref.dc) SetTextColor(page, color);
-            for (HDC page : ref.dc) replace_object(page, make_solid_pen(color));
+            SetTextColor(dc, color);
+            replace_object(dc, make_solid_pen(color));
+            MoveToEx(dc, 10, 200, nullptr);
+            LineTo(dc, 60, 220);
         }));
 
-    print_comparison("set_fill_style solid", compare(
-        [](int i) { set_fill_style(1, i & 1 ? 0x00FF00 : 0x0000FF); },
+    print_comparison("set_fill_style solid + fill_bar", compare(
+        [](int i) {
+            set_fill_style(1, i & 1 ? 0x00FF00 : 0x0000FF);
+            fill_bar(400, 100, 450, 150);
+        },
         [dc](int i) {
             replace_object(dc, CreateSolidBrush(i & 1 ? RGB(0, 255, 0) : RGB(255, 0, 0)));
+            const RECT area{400, 100, 450, 150};
+            FillRect(dc, &area, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
         }));
 
-    print_comparison("set_fill_style pattern", compare(
-        [](int i) { set_fill_style(9, i & 1 ? 0x00FF00 : 0x0000FF); },
-        [dc](int) { replace_object(dc, make_pattern_brush()); }));
+    print_comparison("set_fill_style pattern + fill_bar", compare(
+        [](int i) {
+            set_fill_style(9, i & 1 ? 0x00FF00 : 0x0000FF);
+            fill_bar(400, 200, 450, 250);
+        },
+        [dc](int) {
+            replace_object(dc, make_pattern_brush());
+            const RECT area{400, 200, 450, 250};
+            FillRect(dc, &area, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+        }));
 
-    print_comparison("set_text_style", compare(
-        [](int i) { set_text_style(4, 0, 2 + (i & 1)); },
-        [&ref](int i) {
-            HFONT font = make_font(4, 2 + (i & 1));
-            HGDIOBJ replaced = nullptr;
-            for (HDC page : ref.dc) replaced = SelectObject(page, font);
-            if (replaced) DeleteObject(replaced);
+    print_comparison("set_text_style + draw_text_at", compare(
+        [](int i) {
+            set_text_style(4, 0, 2 + (i & 1));
+            draw_text_at(20, 350, "Sales 1234");
+        },
+        [dc](int i) {
+            replace_object(dc, make_font(4, 2 + (i & 1)));
+            TextOutA(dc, 20, 350, "Sales 1234", 10);
         }));
     set_draw_color(15);
     set_fill_style(1, 15);

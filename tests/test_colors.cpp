@@ -1,7 +1,7 @@
 // Colour values, the shared palette and the background colour of the pages.
 #include <gtest/gtest.h>
 
-#include "draw/colors.h"
+#include "core/colors.h"
 #include "graphics.h"
 #include "support/test_support.h"
 
@@ -53,7 +53,7 @@ TEST_F(BackgroundColor, AllFourPagesFollowAndNoPixelChanges) {
     set_background_color(1);
     EXPECT_EQ(state.background_color, 1);  // stored as given, not resolved
     for (int page = 0; page < page_count; ++page) {
-        EXPECT_EQ(GetBkColor(state.page_dc[page]), 0x800000u) << "page " << page;
+        EXPECT_EQ(GetBkColor(test::page_dc(state, page)), 0x800000u) << "page " << page;
         const test::Snapshot shot = test::page_snapshot(state, page);
         for (COLORREF pixel : shot.pixels) ASSERT_EQ(pixel, 0x123456u) << "page " << page;
     }
@@ -61,7 +61,7 @@ TEST_F(BackgroundColor, AllFourPagesFollowAndNoPixelChanges) {
     set_background_color(0x01000005);
     EXPECT_EQ(state.background_color, 0x01000005);
     for (int page = 0; page < page_count; ++page)
-        EXPECT_EQ(GetBkColor(state.page_dc[page]), 0x000005u) << "page " << page;
+        EXPECT_EQ(GetBkColor(test::page_dc(state, page)), 0x000005u) << "page " << page;
 }
 
 TEST_F(BackgroundColor, TextDrawnAfterwardsHasCellsInTheBackgroundColor) {
@@ -89,8 +89,8 @@ TEST_F(BackgroundColor, WindowsShareThePaletteButKeepTheirOwnBackground) {
     EXPECT_EQ(second_state.background_color, 14);
     EXPECT_EQ(first_state.background_color, 0);
     for (int page = 0; page < page_count; ++page) {
-        EXPECT_EQ(GetBkColor(second_state.page_dc[page]), 0x00FFFFu);
-        EXPECT_EQ(GetBkColor(first_state.page_dc[page]), 0x000000u);
+        EXPECT_EQ(GetBkColor(test::page_dc(second_state, page)), 0x00FFFFu);
+        EXPECT_EQ(GetBkColor(test::page_dc(first_state, page)), 0x000000u);
     }
     // One palette for the process: both windows resolve a number alike.
     for (int n = 0; n < 16; ++n) EXPECT_EQ(palette[n], color_cases[n].expected);

@@ -184,7 +184,7 @@ TEST_F(FillStyle, ColourWithHighBitsIsStoredResolvedAndResolvedAgain) {
 TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
     const test::PagesHeld hold(*state);
     set_fill_style(7, 10);
-    HGDIOBJ brush = GetCurrentObject(state->page_dc[0], OBJ_BRUSH);
+    HGDIOBJ brush = GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH);
     const int color = state->fill_color;
 
     for (int error_before : {0, -11}) {
@@ -193,7 +193,7 @@ TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
         EXPECT_EQ(state->error_code, error_before);
         EXPECT_EQ(state->fill_style, 7);
         EXPECT_EQ(state->fill_color, color);
-        EXPECT_EQ(GetCurrentObject(state->page_dc[0], OBJ_BRUSH), brush);
+        EXPECT_EQ(GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH), brush);
     }
     for (int style : {13, -1, 100, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(testing::Message() << "style " << style);
@@ -202,12 +202,12 @@ TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
         EXPECT_EQ(get_error_code(), -11);
         EXPECT_EQ(state->fill_style, 7);
         EXPECT_EQ(state->fill_color, color);
-        EXPECT_EQ(GetCurrentObject(state->page_dc[0], OBJ_BRUSH), brush);
+        EXPECT_EQ(GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH), brush);
     }
     // A valid style does not clear the code.
     set_fill_style(1, 2);
     EXPECT_EQ(get_error_code(), -11);
-    EXPECT_NE(GetCurrentObject(state->page_dc[0], OBJ_BRUSH), brush);
+    EXPECT_NE(GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH), brush);
 
     // The page still fills with the brush it kept.
     test::paint_page(*state, 0, marker);
@@ -215,6 +215,8 @@ TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
     EXPECT_EQ(shot.at(3, 3), 0x008000u);  // the style-1 brush in dark green
 }
 
+// Setting a fill style touches no page; drawing on the active page gives it
+// the brush, and the other pages keep theirs.
 TEST(FillStylePages, OnlyTheActivePageGetsTheBrush) {
     const int number = open_window(32, 24, "double", 0, 0, true, false);
     ASSERT_GE(number, 0);
@@ -223,13 +225,14 @@ TEST(FillStylePages, OnlyTheActivePageGetsTheBrush) {
     HGDIOBJ before[page_count];
     for (int page = 0; page < page_count; ++page) {
         const test::PagesHeld hold(state);
-        before[page] = GetCurrentObject(state.page_dc[page], OBJ_BRUSH);
+        before[page] = GetCurrentObject(test::raw_page_dc(state, page), OBJ_BRUSH);
     }
 
     set_fill_style(8, 3);
+    fill_bar(0, 0, 4, 4);
     for (int page = 0; page < page_count; ++page) {
         const test::PagesHeld hold(state);
-        HGDIOBJ now = GetCurrentObject(state.page_dc[page], OBJ_BRUSH);
+        HGDIOBJ now = GetCurrentObject(test::raw_page_dc(state, page), OBJ_BRUSH);
         if (page == 1)
             EXPECT_NE(now, before[page]);
         else

@@ -7,7 +7,7 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
-#include "text/fonts.h"
+#include "core/fonts.h"
 
 namespace {
 
@@ -134,11 +134,11 @@ protected:
 
     // The font of every page; fails the test unless all four hold the same.
     HFONT page_font() {
-        state_->page_mutex.acquire(INFINITE);
+        test::page_lock(*state_).acquire(INFINITE);
         HGDIOBJ fonts[page_count];
         for (int page = 0; page < page_count; ++page)
-            fonts[page] = GetCurrentObject(state_->page_dc[page], OBJ_FONT);
-        state_->page_mutex.release();
+            fonts[page] = GetCurrentObject(test::page_dc(*state_, page), OBJ_FONT);
+        test::page_lock(*state_).release();
         for (int page = 1; page < page_count; ++page)
             EXPECT_EQ(fonts[page], fonts[0]) << "page " << page;
         return static_cast<HFONT>(fonts[0]);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "draw/defaults.h"
+#include "core/defaults.h"
 #include "graphics.h"
 #include "support/test_support.h"
 
@@ -26,26 +26,18 @@ int gdi_headroom() {
     return static_cast<int>(made.size());
 }
 
-class GdiObjects : public ::testing::Test {
+class GdiObjects : public test::WindowTest {
 protected:
-    void open(bool double_buffer) {
-        number = open_window(64, 48, "objects", 0, 0, double_buffer, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
-    }
-    void TearDown() override { close_window(-2); }
+    void open(bool double_buffer) { WindowTest::open(64, 48, double_buffer, "objects"); }
 
     HGDIOBJ pen(int page) {
         const test::PagesHeld hold(*state);
-        return GetCurrentObject(state->page_dc[page], OBJ_PEN);
+        return GetCurrentObject(test::page_dc(*state, page), OBJ_PEN);
     }
     HGDIOBJ brush(int page) {
         const test::PagesHeld hold(*state);
-        return GetCurrentObject(state->page_dc[page], OBJ_BRUSH);
+        return GetCurrentObject(test::page_dc(*state, page), OBJ_BRUSH);
     }
-
-    int number = -1;
-    WindowState* state = nullptr;
 };
 
 TEST_F(GdiObjects, ReplacedPensAndBrushesAreGone) {
@@ -73,6 +65,9 @@ TEST_F(GdiObjects, ReplacedPensAndBrushesAreGone) {
         ASSERT_NE(GetObjectType(old_brush), 0u);
 
         step.call();
+        // An old object goes once no page holds it: once every page has been
+        // brought up to date (drawn on).
+        test::bring_all_pages_up_to_date(*state);
         for (int page = 0; page < page_count; ++page) {
             ASSERT_NE(GetObjectType(pen(page)), 0u) << "page " << page;
             if (step.replaces_pens) {
@@ -135,13 +130,16 @@ TEST_F(GdiObjects, ThousandsOfCallsLeaveTheCountWhereItWas) {
     reset_graphics_state();
     set_draw_color(9);
     set_fill_style(10, 9);
+    // The pages take the last state as a drawing call on each would; until
+    // then a page keeps what it last had (its clip region included).
+    test::bring_all_pages_up_to_date(*state);
 
     const int after = gdi_headroom();
     EXPECT_EQ(before - after, 0) << "objects left alive by the calls";
     // One live pen per page, and the active page's brush.
     const test::PagesHeld hold(*state);
     for (int page = 0; page < page_count; ++page)
-        EXPECT_EQ(test::selected_pen(state->page_dc[page]).color, 0xFF8080u) << "page " << page;
+        EXPECT_EQ(test::selected_pen(test::page_dc(*state, page)).color, 0xFF8080u) << "page " << page;
     EXPECT_EQ(GetObjectType(brush(1)), static_cast<DWORD>(OBJ_BRUSH));
 }
 

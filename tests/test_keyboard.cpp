@@ -9,7 +9,7 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
-#include "window/key_queue.h"
+#include "platform/win32/key_queue.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ TEST(SpecialKeyScanCode, OtherKeysQueueNothing) {
 
 // Bytes waiting in a window's queue (the test looks; the library never counts).
 size_t queued_key_count(WindowState& state) {
-    EnterCriticalSection(&state.key_lock);
-    const size_t count = state.key_queue.size();
-    LeaveCriticalSection(&state.key_lock);
+    EnterCriticalSection(&test::platform(state).key_lock);
+    const size_t count = test::platform(state).key_queue.size();
+    LeaveCriticalSection(&test::platform(state).key_lock);
     return count;
 }
 
@@ -236,7 +236,7 @@ TEST_F(KeyboardWindow, AWakeUpWithAnEmptyQueueGoesOnWaiting) {
     // to an empty queue and must wait again.
     PendingRead waiting(window_);
     EXPECT_FALSE(waiting.returned_within(waiting_ms));
-    SetEvent(state().key_event);
+    SetEvent(test::platform(state()).key_event);
     EXPECT_FALSE(waiting.returned_within(waiting_ms));
     post(WM_CHAR, 'w', 1);
     ASSERT_TRUE(waiting.returned_within(5000));

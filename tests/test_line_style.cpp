@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "draw/line_style.h"
+#include "core/line_style.h"
 #include "graphics.h"
 #include "support/test_support.h"
 
@@ -74,32 +74,25 @@ TEST(PatternToDashRecord, EveryPatternLightsItsOwnBits) {
 
 constexpr DWORD pen_style_bits = 0x00011107;
 
-class PagePens : public ::testing::Test {
+class PagePens : public test::WindowTest {
 protected:
-    void SetUp() override {
-        number = open_window(64, 48, "pens", 0, 0, false, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
-    }
-    void TearDown() override { close_window(-2); }
+    void SetUp() override { open(64, 48, false, "pens"); }
 
-    // Every page holds its own pen with these attributes.
+    // Every page, brought up to date, holds the one pen made for the style:
+    // the pages share it.
     void expect_pens(DWORD width, COLORREF color, const std::vector<DWORD>& dashes) {
         const test::PagesHeld hold(*state);
         std::vector<HGDIOBJ> seen;
         for (int page = 0; page < page_count; ++page) {
-            const test::PenInfo pen = test::selected_pen(state->page_dc[page]);
+            const test::PenInfo pen = test::selected_pen(test::page_dc(*state, page));
             EXPECT_EQ(pen.style, pen_style_bits) << "page " << page;
             EXPECT_EQ(pen.width, width) << "page " << page;
             EXPECT_EQ(pen.color, color) << "page " << page;
             EXPECT_EQ(pen.dashes, dashes) << "page " << page;
-            for (HGDIOBJ other : seen) EXPECT_NE(pen.handle, other) << "page " << page;
+            for (HGDIOBJ other : seen) EXPECT_EQ(pen.handle, other) << "page " << page;
             seen.push_back(pen.handle);
         }
     }
-
-    int number = -1;
-    WindowState* state = nullptr;
 };
 
 struct StyleCase {
@@ -137,7 +130,7 @@ TEST_F(PagePens, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
     EXPECT_EQ(state->draw_color, 12);
     expect_pens(5, 0x8080FF, {7, 4});
     for (int page = 0; page < page_count; ++page)
-        EXPECT_EQ(GetTextColor(state->page_dc[page]), 0x8080FFu) << "page " << page;
+        EXPECT_EQ(GetTextColor(test::page_dc(*state, page)), 0x8080FFu) << "page " << page;
 
     // Palette number 4 and packed 0x80 are the same dark red.
     for (int value : {4, 0x80}) {
@@ -145,7 +138,7 @@ TEST_F(PagePens, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
         EXPECT_EQ(state->draw_color, value);
         expect_pens(5, 0x000080, {7, 4});
         for (int page = 0; page < page_count; ++page)
-            EXPECT_EQ(GetTextColor(state->page_dc[page]), 0x000080u) << "page " << page;
+            EXPECT_EQ(GetTextColor(test::page_dc(*state, page)), 0x000080u) << "page " << page;
     }
 }
 
@@ -155,7 +148,7 @@ TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
     set_line_style(2, 0x0F0F, 3);
     HGDIOBJ before[page_count];
     for (int page = 0; page < page_count; ++page)
-        before[page] = GetCurrentObject(state->page_dc[page], OBJ_PEN);
+        before[page] = GetCurrentObject(test::page_dc(*state, page), OBJ_PEN);
 
     for (int style : {5, -1, 1000, static_cast<int>(0x80000000u)}) {
         SCOPED_TRACE(testing::Message() << "style " << style);
@@ -166,7 +159,7 @@ TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
         EXPECT_EQ(state->line_thickness, 3);
         EXPECT_EQ(get_error_code(), -11);
         for (int page = 0; page < page_count; ++page)
-            EXPECT_EQ(GetCurrentObject(state->page_dc[page], OBJ_PEN), before[page]);
+            EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_PEN), before[page]);
         expect_pens(3, 0x00FFFF, {3, 4, 7, 4});
     }
     EXPECT_STREQ(get_error_message(get_error_code()), "Graphics error");

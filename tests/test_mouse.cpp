@@ -58,23 +58,23 @@ protected:
     }
 
     Positions queue(int kind) {
-        EnterCriticalSection(&state().mouse_lock);
-        const auto& q = state().mouse_queues[kind];
+        EnterCriticalSection(&test::platform(state()).mouse_lock);
+        const auto& q = test::platform(state()).mouse_queues[kind];
         Positions positions(q.begin(), q.end());
-        LeaveCriticalSection(&state().mouse_lock);
+        LeaveCriticalSection(&test::platform(state()).mouse_lock);
         return positions;
     }
 
     void set_keep(int kind, bool keep) {
-        EnterCriticalSection(&state().mouse_lock);
-        state().mouse_keep[kind] = keep;
-        LeaveCriticalSection(&state().mouse_lock);
+        EnterCriticalSection(&test::platform(state()).mouse_lock);
+        test::platform(state()).mouse_keep[kind] = keep;
+        LeaveCriticalSection(&test::platform(state()).mouse_lock);
     }
 
     void set_handler(int kind, MouseHandler handler) {
-        EnterCriticalSection(&state().mouse_lock);
-        state().mouse_handlers[kind] = handler;
-        LeaveCriticalSection(&state().mouse_lock);
+        EnterCriticalSection(&test::platform(state()).mouse_lock);
+        test::platform(state()).mouse_handlers[kind] = handler;
+        LeaveCriticalSection(&test::platform(state()).mouse_lock);
     }
 
     void expect_position(int x, int y) {
@@ -195,7 +195,7 @@ TEST_F(MouseWindow, HandlersRunOnTheWindowThreadWithTheStoredPosition) {
         EXPECT_EQ(move_calls[i].y, expected_moves[i][1]);
         EXPECT_EQ(move_calls[i].stored_x, move_calls[i].x);
         EXPECT_EQ(move_calls[i].stored_y, move_calls[i].y);
-        EXPECT_EQ(move_calls[i].thread, state().thread_id);
+        EXPECT_EQ(move_calls[i].thread, test::platform(state()).thread_id);
     }
     EXPECT_EQ(press_calls[0].x, 7);
     EXPECT_EQ(press_calls[0].y, 8);

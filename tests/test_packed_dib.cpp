@@ -4,7 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "image/packed_dib.h"
+#include "core/bmp_format.h"
+#include "platform/win32/packed_dib.h"
 
 namespace {
 

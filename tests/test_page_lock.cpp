@@ -7,7 +7,9 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
-#include "window/page_lock.h"
+#include "core/errors.h"
+#include "platform/win32/active_page.h"
+#include "platform/win32/page_lock.h"
 
 namespace {
 
@@ -145,23 +147,20 @@ TEST(PageLock, KeepsThreadsOutOfEachOthersWay) {
 }
 
 // The window's page users through the lock: a page being drawn is not painted
-// meanwhile, and lock_active_page answers the active page as it is after the
+// meanwhile, and a drawing call's ActivePage answers the active page as it is after the
 // wait.
-class PageLockWindow : public ::testing::Test {
+class PageLockWindow : public test::WindowTest {
 protected:
     void SetUp() override {
-        const int number = open_window(160, 120, "page lock", 0, 0, false, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
+        open(160, 120, false, "page lock");
         test::settle(*state);
     }
-    void TearDown() override { close_window(-2); }
-    WindowState* state = nullptr;
 };
 
 TEST_F(PageLockWindow, PaintWaitsWhileTheCallerHoldsThePage) {
     const COLORREF red = RGB(255, 0, 0);
-    HDC page = lock_active_page(nullptr);
+    ActivePage active(*state);
+    HDC page = active.dc();
     HBRUSH brush = CreateSolidBrush(red);
     const RECT area{10, 10, 30, 30};
     FillRect(page, &area, brush);
@@ -171,7 +170,7 @@ TEST_F(PageLockWindow, PaintWaitsWhileTheCallerHoldsThePage) {
     InvalidateRect(state->hwnd, &area, FALSE);
     Sleep(100);
     EXPECT_NE(test::screen_pixel(state->hwnd, 20, 20), red);
-    unlock_active_page(nullptr);
+    active.release();
 
     EXPECT_TRUE(test::wait_until([&] { return test::screen_pixel(state->hwnd, 20, 20) == red; },
                                  2000));
@@ -180,18 +179,41 @@ TEST_F(PageLockWindow, PaintWaitsWhileTheCallerHoldsThePage) {
 TEST_F(PageLockWindow, LockActivePageReadsTheActivePageAfterItsWait) {
     std::atomic<bool> holding{false};
     std::thread other([&] {
-        state->page_mutex.acquire(page_lock_timeout_ms);
+        test::page_lock(*state).acquire(page_lock_timeout_ms);
         holding = true;
         Sleep(100);
         state->active_page = 2;
-        state->page_mutex.release();
+        test::page_lock(*state).release();
     });
     EXPECT_TRUE(test::wait_until([&] { return holding.load(); }));
-    HDC page = lock_active_page(nullptr);
-    EXPECT_TRUE(state->page_mutex.held_by_caller());
-    EXPECT_EQ(page, state->page_dc[2]);
-    unlock_active_page(nullptr);
-    EXPECT_FALSE(state->page_mutex.held_by_caller());
+    ActivePage active(*state);
+    EXPECT_TRUE(test::page_lock(*state).held_by_caller());
+    EXPECT_EQ(active.dc(), test::raw_page_dc(*state, 2));
+    active.release();
+    EXPECT_FALSE(test::page_lock(*state).held_by_caller());
     other.join();
     state->active_page = 0;
+}
+
+// A drawing call that cannot take the page within the bounded wait draws
+// nothing (never unlocked) and records the error.
+TEST_F(PageLockWindow, DrawingThatCannotTakeThePageDrawsNothingAndRecordsAnError) {
+    const COLORREF before = test::page_pixel(*state, 0, 20, 20);
+    std::atomic<bool> holding{false}, done{false};
+    std::thread other([&] {
+        test::page_lock(*state).acquire(INFINITE);
+        holding = true;
+        while (!done) Sleep(10);
+        test::page_lock(*state).release();
+    });
+    ASSERT_TRUE(test::wait_until([&] { return holding.load(); }));
+    state->error_code = 0;
+    set_fill_style(1, 4);
+    fill_bar(10, 10, 30, 30);  // gives up after page_lock_timeout_ms
+    EXPECT_EQ(get_error_code(), error_code::page_lock_timed_out);
+    done = true;
+    other.join();
+    EXPECT_EQ(test::page_pixel(*state, 0, 20, 20), before);
+    fill_bar(10, 10, 30, 30);  // the page is free again: it draws
+    EXPECT_EQ(test::page_pixel(*state, 0, 20, 20), 0x000080u);
 }

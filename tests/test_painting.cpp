@@ -8,14 +8,14 @@ namespace {
 
 // Gives every page pixel of the area a colour of its own position.
 void paint_positions(WindowState& state, int page, const RECT& area) {
-    state.page_mutex.acquire(INFINITE);
-    HDC dc = state.page_dc[page];
+    test::page_lock(state).acquire(INFINITE);
+    HDC dc = test::page_dc(state, page);
     POINT origin;
     GetViewportOrgEx(dc, &origin);
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
             SetPixel(dc, x - origin.x, y - origin.y, RGB(x & 0xFF, y & 0xFF, page * 60));
-    state.page_mutex.release();
+    test::page_lock(state).release();
 }
 
 void repaint_whole(WindowState& state) {

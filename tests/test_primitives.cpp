@@ -2,7 +2,8 @@
 // they hand on for repainting and what reaches the screen.
 #include <gtest/gtest.h>
 
-#include "draw/primitives.h"
+#include "core/primitives.h"
+#include "core/refresh.h"
 #include "graphics.h"
 #include "support/test_support.h"
 
@@ -34,7 +35,8 @@ TEST(RefreshRect, LineBoundingBoxIsOrderedAndOneBeyond) {
         {0, 0, 0, 0, {0, 0, 1, 1}},
     };
     for (const RectCase& c : cases) {
-        const RECT got = line_refresh_rect(c.a, c.b, c.c, c.d);
+        const Box box = line_refresh_rect(c.a, c.b, c.c, c.d);
+        const RECT got{box.left, box.top, box.right, box.bottom};
         EXPECT_TRUE(same_rect(got, c.expected)) << text_of(got) << " for line " << c.a << ","
                                                 << c.b << " " << c.c << "," << c.d;
     }
@@ -49,7 +51,8 @@ TEST(RefreshRect, BoxAreaInAnyCornerOrder) {
         {20, 40, 60, 10, {20, 10, 61, 41}},   // only top and bottom reversed
     };
     for (const RectCase& c : cases) {
-        const RECT got = box_refresh_rect(c.a, c.b, c.c, c.d);
+        const Box box = box_refresh_rect(c.a, c.b, c.c, c.d);
+        const RECT got{box.left, box.top, box.right, box.bottom};
         EXPECT_TRUE(same_rect(got, c.expected)) << text_of(got) << " for box " << c.a << ","
                                                 << c.b << " " << c.c << "," << c.d;
     }
@@ -145,7 +148,7 @@ TEST_F(Primitives, ViewportIsTheSameOnEveryPage) {
     const test::PagesHeld hold(*state);
     set_viewport(7, 9, 30, 40, 1);
     for (int page = 0; page < page_count; ++page) {
-        HDC dc = state->page_dc[page];
+        HDC dc = test::page_dc(*state, page);
         POINT origin, position;
         GetViewportOrgEx(dc, &origin);
         GetCurrentPositionEx(dc, &position);
@@ -161,7 +164,7 @@ TEST_F(Primitives, ViewportIsTheSameOnEveryPage) {
     set_viewport(0, 0, 64, 48, 0);
     for (int page = 0; page < page_count; ++page) {
         HRGN region = CreateRectRgn(0, 0, 0, 0);
-        EXPECT_EQ(GetClipRgn(state->page_dc[page], region), 0) << "page " << page;
+        EXPECT_EQ(GetClipRgn(test::page_dc(*state, page), region), 0) << "page " << page;
         DeleteObject(region);
     }
 }
@@ -170,7 +173,7 @@ TEST_F(Primitives, DrawLineKeepsTheCurrentPosition) {
     open(64, 48);
     const test::PagesHeld hold(*state);
     set_viewport(10, 5, 60, 40, 0);
-    HDC page = state->page_dc[0];
+    HDC page = test::page_dc(*state, 0);
     draw_line(3, 4, 30, 20);
     draw_line(-3, 4, 0, 2);
     POINT position;
@@ -214,7 +217,7 @@ TEST_F(Primitives, TextColourReturnsToTheDrawingColourAfterABar) {
         EXPECT_EQ(test::page_pixel(*state, 0, 0, 0), 0x8080FFu);  // the bar: light red
         {
             const test::PagesHeld hold(*state);
-            EXPECT_EQ(GetTextColor(state->page_dc[0]), 0x00FFFFu);
+            EXPECT_EQ(GetTextColor(test::page_dc(*state, 0)), 0x00FFFFu);
         }
         draw_text_at(2, 10, "WW");
         const test::Snapshot shot = test::page_snapshot(*state, 0);
@@ -233,8 +236,9 @@ TEST_F(Primitives, RefreshRegionAddsTheViewportOrigin) {
         SCOPED_TRACE(testing::Message() << "double buffer " << double_buffer);
         open(320, 200, double_buffer);
         set_viewport(100, 50, 200, 150, 1);
-        RECT area{0, 0, 10, 10};
-        refresh_region(&area);
+        Box box{0, 0, 10, 10};
+        refresh_region(*state, &box);
+        const RECT area{box.left, box.top, box.right, box.bottom};
         EXPECT_TRUE(same_rect(area, RECT{100, 50, 110, 60})) << text_of(area);
         close_window(-2);
     }
@@ -285,9 +289,7 @@ TEST_F(Primitives, NothingIsRepaintedFromAPageNotShown) {
     fill_bar(0, 0, 100, 80);
     draw_line(0, 0, 99, 79);
     draw_rectangle(5, 5, 50, 50);
-    EnterCriticalSection(&state->pending_repaint.lock);
-    const bool queued = state->pending_repaint.has_area || state->pending_repaint.flush_queued;
-    LeaveCriticalSection(&state->pending_repaint.lock);
+    const bool queued = test::repaint_pending(*state);
     EXPECT_FALSE(queued);
 
     test::settle(*state);

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "graphics.h"
-#include "image/print_image.h"
+#include "core/print_layout.h"
+#include "platform/win32/platform_globals.h"
 #include "support/test_support.h"
-#include "window/window_frame.h"
+#include "platform/win32/window_frame.h"
 
 namespace {
 
@@ -291,13 +292,13 @@ protected:
     }
     void TearDown() override {
         close_window(-2);
-        print_dialog_function = PrintDlgA;
+        platform_globals.print_dialog_function = PrintDlgA;
         forget_printer();
     }
     static void forget_printer() {
-        if (print_dialog_record.hDevNames) GlobalFree(print_dialog_record.hDevNames);
-        if (print_dialog_record.hDevMode) GlobalFree(print_dialog_record.hDevMode);
-        print_dialog_record = PRINTDLGA{};
+        if (platform_globals.print_dialog_record.hDevNames) GlobalFree(platform_globals.print_dialog_record.hDevNames);
+        if (platform_globals.print_dialog_record.hDevMode) GlobalFree(platform_globals.print_dialog_record.hDevMode);
+        platform_globals.print_dialog_record = PRINTDLGA{};
     }
     static void print() {
         print_image(nullptr, 2.0, 0.75, 0.75, 0, 0, 0x7FFFFFFF, 0x7FFFFFFF, false, nullptr);
@@ -305,34 +306,34 @@ protected:
 };
 
 TEST_F(PrintDialogStandIn, WithNoPrinterNoDialogIsShownAndEachPrintLooksAgain) {
-    print_dialog_function = no_printer_dialog;
+    platform_globals.print_dialog_function = no_printer_dialog;
     print();
     print();
     ASSERT_EQ(dialog_calls.size(), 2u) << "a dialog was shown after no printer was found";
     for (const DialogCall& call : dialog_calls) EXPECT_EQ(call.flags, DWORD{PD_RETURNDEFAULT});
-    EXPECT_EQ(print_dialog_record.hDevNames, nullptr);
-    EXPECT_EQ(print_dialog_record.hDevMode, nullptr);
+    EXPECT_EQ(platform_globals.print_dialog_record.hDevNames, nullptr);
+    EXPECT_EQ(platform_globals.print_dialog_record.hDevMode, nullptr);
 }
 
 TEST_F(PrintDialogStandIn, DialogIsPresetWithTheFirstPrinterAndCancelPrintsNothing) {
-    print_dialog_function = default_printer_then_cancel;
+    platform_globals.print_dialog_function = default_printer_then_cancel;
     print();
     print();
     // The default printer is looked up once; both shown dialogs get it.
     ASSERT_EQ(dialog_calls.size(), 3u);
     EXPECT_EQ(dialog_calls[0].flags, DWORD{PD_RETURNDEFAULT});
-    const HGLOBAL first_printer = print_dialog_record.hDevNames;
+    const HGLOBAL first_printer = platform_globals.print_dialog_record.hDevNames;
     ASSERT_NE(first_printer, nullptr);
     for (std::size_t i = 1; i < dialog_calls.size(); ++i) {
         EXPECT_EQ(dialog_calls[i].flags & PD_RETURNDEFAULT, 0u);
         EXPECT_NE(dialog_calls[i].flags & PD_RETURNDC, 0u);
         EXPECT_EQ(dialog_calls[i].dev_names, first_printer);
     }
-    EXPECT_EQ(print_dialog_record.lStructSize, sizeof(PRINTDLGA));
+    EXPECT_EQ(platform_globals.print_dialog_record.lStructSize, sizeof(PRINTDLGA));
 }
 
 TEST_F(PrintDialogStandIn, PrintAskedForFromItsOwnDialogIsDropped) {
-    print_dialog_function = dialog_that_prints_again;
+    platform_globals.print_dialog_function = dialog_that_prints_again;
     print();
     // The default lookup and one shown dialog: the inner print returned
     // at once instead of waiting for the outer one or sharing its record.
@@ -341,7 +342,7 @@ TEST_F(PrintDialogStandIn, PrintAskedForFromItsOwnDialogIsDropped) {
 
 TEST_F(PrintDialogStandIn, PrintsOfTwoWindowsTakeTurnsWithTheDialog) {
     ASSERT_GE(open_window(120, 80, "Second", 200, 0, false, false), 0);
-    print_dialog_function = slow_cancelled_dialog;
+    platform_globals.print_dialog_function = slow_cancelled_dialog;
     for (HWND window : window_handles)
         PostMessageA(window, WM_SYSCOMMAND, command_print_4_5_inches, 0);
     ASSERT_TRUE(test::wait_until([] {

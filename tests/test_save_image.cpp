@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "graphics.h"
-#include "image/bmp_file.h"
-#include "image/packed_dib.h"
+#include "core/bmp_format.h"
+#include "platform/win32/bmp_writer.h"
+#include "platform/win32/packed_dib.h"
 #include "support/test_support.h"
-#include "window/window_frame.h"
+#include "platform/win32/window_frame.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(BmpFileHeader, SizesAndOffsetsFollowFromHeaderTableAndRows) {
         header.biBitCount = c.bits;
         header.biCompression = c.compression;
         header.biSizeImage = c.size_image;
-        EXPECT_EQ(bmp_image_size(header), c.image_size);
+        EXPECT_EQ(bmp_image_size(&header), c.image_size);
         const auto bytes = bmp_file_header(40, c.palette_bytes, c.image_size);
         EXPECT_EQ(bytes[0], 'B');
         EXPECT_EQ(bytes[1], 'M');
@@ -239,13 +240,13 @@ void paint_pattern(WindowState& state, int page, int seed) {
     info.bmiHeader.biHeight = -state.height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
-    state.page_mutex.acquire(INFINITE);
+    test::page_lock(state).acquire(INFINITE);
     POINT origin;
-    SetViewportOrgEx(state.page_dc[page], 0, 0, &origin);
-    SetDIBitsToDevice(state.page_dc[page], 0, 0, state.width, state.height, 0, 0, 0,
+    SetViewportOrgEx(test::page_dc(state, page), 0, 0, &origin);
+    SetDIBitsToDevice(test::page_dc(state, page), 0, 0, state.width, state.height, 0, 0, 0,
                       state.height, pixels.data(), &info, DIB_RGB_COLORS);
-    SetViewportOrgEx(state.page_dc[page], origin.x, origin.y, nullptr);
-    state.page_mutex.release();
+    SetViewportOrgEx(test::page_dc(state, page), origin.x, origin.y, nullptr);
+    test::page_lock(state).release();
 }
 
 // Checks that `file` holds exactly the page area cx x cy at (left, top).
@@ -410,8 +411,8 @@ TEST_F(SaveImage, FailedMenuSaveShowsTheReasonOnceThePageIsFree) {
     GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
     EXPECT_GT(std::strlen(text), 0u) << "the box gives no reason";
     // The box is up while the page is free for drawing.
-    EXPECT_TRUE(state_->page_mutex.acquire(2000));
-    state_->page_mutex.release();
+    EXPECT_TRUE(test::page_lock(*state_).acquire(2000));
+    test::page_lock(*state_).release();
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(test::wait_until([&] { return !IsWindow(box); }));
 

@@ -7,7 +7,7 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
-#include "window/screen_refresh.h"
+#include "core/refresh.h"
 
 TEST(FrameWait, MillisecondsLeftOfTheFrameRoundedUp) {
     struct Case {
@@ -25,7 +25,7 @@ TEST(FrameWait, MillisecondsLeftOfTheFrameRoundedUp) {
 
 TEST(OrderedUnion, CoversBothRectanglesWhateverTheOrderOfTheirCorners) {
     struct Case {
-        RECT a, b, expected;
+        Box a, b, expected;
     };
     const Case cases[] = {
         {{0, 0, 10, 10}, {5, 5, 20, 30}, {0, 0, 20, 30}},
@@ -33,7 +33,7 @@ TEST(OrderedUnion, CoversBothRectanglesWhateverTheOrderOfTheirCorners) {
         {{-5, 8, 3, 2}, {1, 1, 2, 2}, {-5, 1, 3, 8}},
     };
     for (const Case& c : cases) {
-        const RECT u = ordered_union(c.a, c.b);
+        const Box u = ordered_union(c.a, c.b);
         EXPECT_EQ(u.left, c.expected.left);
         EXPECT_EQ(u.top, c.expected.top);
         EXPECT_EQ(u.right, c.expected.right);
@@ -167,9 +167,7 @@ TEST_F(ScreenRefresh, DrawingOnAHiddenPageQueuesNoRepaint) {
     fill_bar(0, 0, width, height);
     draw_line(0, 0, width, height);
     draw_text_at(10, 10, "hidden");
-    EnterCriticalSection(&state->pending_repaint.lock);
-    const bool queued = state->pending_repaint.has_area || state->pending_repaint.flush_queued;
-    LeaveCriticalSection(&state->pending_repaint.lock);
+    const bool queued = test::repaint_pending(*state);
     EXPECT_FALSE(queued);
     test::settle(*state);
     EXPECT_EQ(test::screen_pixel(state->hwnd, 30, 30), before);

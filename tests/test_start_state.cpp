@@ -2,8 +2,8 @@
 // error code that each window keeps.
 #include <gtest/gtest.h>
 
-#include "draw/colors.h"
-#include "draw/defaults.h"
+#include "core/colors.h"
+#include "core/defaults.h"
 #include "graphics.h"
 #include "support/test_support.h"
 
@@ -57,9 +57,8 @@ TEST_F(StartState, DoubleBufferedWindowClearsOnlyItsHiddenPage) {
     apply_start_state();
     EXPECT_EQ(state->active_page.load(), 1);
     EXPECT_EQ(state->visual_page.load(), 0);
-    EnterCriticalSection(&state->pending_repaint.lock);
-    EXPECT_FALSE(state->pending_repaint.has_area);
-    LeaveCriticalSection(&state->pending_repaint.lock);
+    RECT gathered;
+    EXPECT_FALSE(test::pending_area(*state, gathered));
     for (int page = 0; page < page_count; ++page) {
         const test::Snapshot shot = test::page_snapshot(*state, page);
         for (int y = 0; y < 90; ++y)
@@ -100,7 +99,7 @@ void expect_start_fields(WindowState& state) {
     EXPECT_TRUE(state.auto_refresh);
     const test::PagesHeld hold(state);
     for (int page = 0; page < page_count; ++page) {
-        HDC dc = state.page_dc[page];
+        HDC dc = test::page_dc(state, page);
         EXPECT_EQ(GetBkColor(dc), black) << "page " << page;
         EXPECT_EQ(GetTextColor(dc), white) << "page " << page;
         POINT origin, position;
@@ -120,18 +119,27 @@ TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
     for (bool double_buffer : {false, true}) {
         SCOPED_TRACE(testing::Message() << "double buffer " << double_buffer);
         open(80, 60, double_buffer);
+        // Only the page the start state cleared has been drawn on: the others
+        // still hold the stock brush they were made with.
+        HGDIOBJ raw_brushes[page_count];
+        for (int page = 0; page < page_count; ++page) {
+            const test::PagesHeld hold(*state);
+            raw_brushes[page] = GetCurrentObject(test::raw_page_dc(*state, page), OBJ_BRUSH);
+        }
         expect_start_fields(*state);
         EXPECT_EQ(state->fill_style, 1);
         EXPECT_EQ(state->fill_color, 0xFFFFFF);
         for (int page = 0; page < page_count; ++page) {
             const test::PagesHeld hold(*state);
-            const test::PenInfo pen = test::selected_pen(state->page_dc[page]);
+            const bool active = page == state->active_page;
+            HGDIOBJ brush = active ? GetCurrentObject(test::page_dc(*state, page), OBJ_BRUSH)
+                                   : raw_brushes[page];
+            const test::PenInfo pen = test::selected_pen(test::page_dc(*state, page));
             EXPECT_EQ(pen.style, 0x00011107u) << "page " << page;
             EXPECT_EQ(pen.width, 1u);
             EXPECT_EQ(pen.color, white);
             EXPECT_EQ(pen.dashes, (std::vector<DWORD>{16, 0}));
-            HGDIOBJ brush = GetCurrentObject(state->page_dc[page], OBJ_BRUSH);
-            if (page == state->active_page) {
+            if (active) {
                 LOGBRUSH made{};
                 ASSERT_GT(GetObjectA(brush, sizeof made, &made), 0);
                 EXPECT_EQ(made.lbStyle, static_cast<UINT>(BS_SOLID));
@@ -187,8 +195,8 @@ TEST_F(StartState, ResetUndoesEveryChange) {
     EXPECT_EQ(palette[3], 0x808000u);
     for (int page = 0; page < page_count; ++page) {
         const test::PagesHeld hold(*state);
-        EXPECT_EQ(GetCurrentObject(state->page_dc[page], OBJ_PEN), GetStockObject(WHITE_PEN));
-        EXPECT_EQ(GetCurrentObject(state->page_dc[page], OBJ_BRUSH),
+        EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_PEN), GetStockObject(WHITE_PEN));
+        EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_BRUSH),
                   GetStockObject(WHITE_BRUSH));
     }
 

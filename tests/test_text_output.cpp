@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "draw/colors.h"
+#include "core/colors.h"
 #include "graphics.h"
 #include "support/test_support.h"
-#include "text/text_output.h"
+#include "core/text.h"
 
 namespace {
 
@@ -62,15 +62,17 @@ protected:
     }
     // Sets every page's flags to a value that no default style gives.
     void spoil_alignment(WindowState& state) {
-        state.page_mutex.acquire(INFINITE);
-        for (HDC page : state.page_dc) SetTextAlign(page, TA_RIGHT | TA_BASELINE);
-        state.page_mutex.release();
+        test::page_lock(state).acquire(INFINITE);
+        for (int page = 0; page < page_count; ++page)
+            SetTextAlign(test::page_dc(state, page), TA_RIGHT | TA_BASELINE);
+        test::page_lock(state).release();
     }
     std::vector<UINT> page_alignments(WindowState& state) {
         std::vector<UINT> flags;
-        state.page_mutex.acquire(INFINITE);
-        for (HDC page : state.page_dc) flags.push_back(GetTextAlign(page));
-        state.page_mutex.release();
+        test::page_lock(state).acquire(INFINITE);
+        for (int page = 0; page < page_count; ++page)
+            flags.push_back(GetTextAlign(test::page_dc(state, page)));
+        test::page_lock(state).release();
         return flags;
     }
     std::vector<COLORREF> whole_page(WindowState& state, int page) {
@@ -238,16 +240,11 @@ TEST_F(TextOutput, EmptyStringDrawsNothingButRepaintsTheWholeShownPage) {
         const std::vector<COLORREF> before = whole_page(state, active);
 
         // With a flush marked as queued, the request stays pending to be read.
-        PendingRepaint& pending = state.pending_repaint;
-        EnterCriticalSection(&pending.lock);
-        pending.flush_queued = true;
-        LeaveCriticalSection(&pending.lock);
+        test::set_flush_queued(state, true);
         draw_text_at(20, 20, "");
-        EnterCriticalSection(&pending.lock);
-        const bool has_area = pending.has_area;
-        const RECT area = pending.area;
-        pending.flush_queued = false;
-        LeaveCriticalSection(&pending.lock);
+        RECT area;
+        const bool has_area = test::pending_area(state, area);
+        test::set_flush_queued(state, false);
 
         EXPECT_EQ(whole_page(state, active), before) << "the empty string drew";
         EXPECT_EQ(has_area, !double_buffer);

@@ -3,7 +3,7 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
-#include "window/window_frame.h"
+#include "platform/win32/window_frame.h"
 
 namespace {
 
@@ -118,9 +118,9 @@ TEST(WindowFrame, CaptionlessWindowIsDraggedByItsFrameAndKeepsItsClientArea) {
                            std::to_string(inside.y) + " sleep 0.1 click 1");
     WindowState& state = test::state_of(number);
     EXPECT_TRUE(test::wait_until([&] {
-        EnterCriticalSection(&state.mouse_lock);
-        const bool pressed = !state.mouse_queues[WM_LBUTTONDOWN - WM_MOUSEMOVE].empty();
-        LeaveCriticalSection(&state.mouse_lock);
+        EnterCriticalSection(&test::platform(state).mouse_lock);
+        const bool pressed = !test::platform(state).mouse_queues[WM_LBUTTONDOWN - WM_MOUSEMOVE].empty();
+        LeaveCriticalSection(&test::platform(state).mouse_lock);
         return pressed;
     }, 3000));
     EXPECT_EQ(state.mouse_x(), 50);

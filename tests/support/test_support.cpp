@@ -10,6 +10,53 @@ WindowState& state_of(int number) {
     return *state;
 }
 
+HDC page_dc(WindowState& state, int page) {
+    const PagesHeld hold(state);
+    return bring_page_up_to_date(state, page);
+}
+
+void bring_all_pages_up_to_date(WindowState& state) {
+    const PagesHeld hold(state);
+    for (int page = 0; page < page_count; ++page) bring_page_up_to_date(state, page);
+}
+
+bool repaint_pending(WindowState& state) {
+    PendingRepaint& pending = platform(state).pending_repaint;
+    EnterCriticalSection(&pending.lock);
+    const bool queued = pending.has_area || pending.flush_queued;
+    LeaveCriticalSection(&pending.lock);
+    return queued;
+}
+
+void set_flush_queued(WindowState& state, bool queued) {
+    PendingRepaint& pending = platform(state).pending_repaint;
+    EnterCriticalSection(&pending.lock);
+    pending.flush_queued = queued;
+    LeaveCriticalSection(&pending.lock);
+}
+
+bool pending_area(WindowState& state, RECT& area) {
+    PendingRepaint& pending = platform(state).pending_repaint;
+    EnterCriticalSection(&pending.lock);
+    const bool has_area = pending.has_area;
+    area = RECT{pending.area.left, pending.area.top, pending.area.right, pending.area.bottom};
+    LeaveCriticalSection(&pending.lock);
+    return has_area;
+}
+
+void set_active_page(WindowState& state, int page) {
+    const PagesHeld hold(state);
+    state.active_page = page;
+}
+
+WindowState& WindowTest::open(int width, int height, bool double_buffer, const char* title) {
+    number = open_window(width, height, title, 0, 0, double_buffer, false);
+    EXPECT_GE(number, 0);
+    if (number < 0) throw std::runtime_error("window did not open");
+    state = &state_of(number);
+    return *state;
+}
+
 bool wait_until(const std::function<bool()>& condition, DWORD timeout_ms) {
     const DWORD start = GetTickCount();
     for (;;) {
@@ -20,13 +67,7 @@ bool wait_until(const std::function<bool()>& condition, DWORD timeout_ms) {
 }
 
 void settle(WindowState& state) {
-    PendingRepaint& pending = state.pending_repaint;
-    wait_until([&] {
-        EnterCriticalSection(&pending.lock);
-        const bool idle = !pending.flush_queued && !pending.has_area;
-        LeaveCriticalSection(&pending.lock);
-        return idle;
-    });
+    wait_until([&] { return !repaint_pending(state); });
     // A message sent to the window thread returns after it has handled
     // everything queued before, the paint of the flushed area included.
     SendMessageA(state.hwnd, WM_NULL, 0, 0);
@@ -34,16 +75,21 @@ void settle(WindowState& state) {
     SendMessageA(state.hwnd, WM_NULL, 0, 0);
 }
 
+void expect_screen_shows_page(WindowState& state, int page) {
+    settle(state);
+    const RECT all{0, 0, state.width, state.height};
+    EXPECT_EQ(screen_pixels(state.hwnd, all), page_pixels(state, page, all));
+}
+
 std::vector<COLORREF> page_pixels(WindowState& state, int page, const RECT& area) {
     std::vector<COLORREF> pixels;
-    state.page_mutex.acquire(INFINITE);
-    HDC dc = state.page_dc[page];
+    const PagesHeld hold(state);
+    HDC dc = raw_page_dc(state, page);
     POINT origin;
     GetViewportOrgEx(dc, &origin);
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
             pixels.push_back(GetPixel(dc, x - origin.x, y - origin.y));
-    state.page_mutex.release();
     return pixels;
 }
 
@@ -65,8 +111,8 @@ COLORREF screen_pixel(HWND window, int x, int y) {
 }
 
 void paint_page(WindowState& state, int page, COLORREF color) {
-    state.page_mutex.acquire(INFINITE);
-    HDC dc = state.page_dc[page];
+    const PagesHeld hold(state);
+    HDC dc = raw_page_dc(state, page);
     POINT origin;
     GetViewportOrgEx(dc, &origin);
     HBRUSH brush = CreateSolidBrush(color);
@@ -78,7 +124,6 @@ void paint_page(WindowState& state, int page, COLORREF color) {
     SelectClipRgn(dc, clipped ? clip : nullptr);
     DeleteObject(clip);
     DeleteObject(brush);
-    state.page_mutex.release();
 }
 
 std::string program_folder() {
@@ -239,8 +284,8 @@ Snapshot copy_pixels(HDC source, POINT origin, int width, int height) {
 }  // namespace
 
 Snapshot page_snapshot(WindowState& state, int page) {
-    state.page_mutex.acquire(INFINITE);
-    HDC dc = state.page_dc[page];
+    const PagesHeld hold(state);
+    HDC dc = raw_page_dc(state, page);
     POINT origin;
     GetViewportOrgEx(dc, &origin);
     // BitBlt reads the page in logical units, and the page may be clipped:
@@ -251,7 +296,6 @@ Snapshot page_snapshot(WindowState& state, int page) {
     Snapshot shot = copy_pixels(dc, POINT{-origin.x, -origin.y}, state.width, state.height);
     SelectClipRgn(dc, clipped ? clip : nullptr);
     DeleteObject(clip);
-    state.page_mutex.release();
     return shot;
 }
 

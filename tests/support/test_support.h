@@ -9,18 +9,72 @@
 #include <string>
 #include <vector>
 
-#include "window/window_state.h"
+#include <gtest/gtest.h>
+
+#include "core/library_state.h"
+#include "platform/win32/drawing_objects.h"
+#include "platform/win32/platform_window.h"
+
+// The library's registry and palette, by the names the tests use.
+inline std::vector<HWND>& window_handles = library.window_handles;
+inline int& window_count = library.window_count;
+inline int& current_window = library.current_window;
+inline Rgb (&palette)[16] = library.palette;
 
 namespace test {
 
 // Record of an open window by number.
 WindowState& state_of(int number);
 
+// ---- White-box probes: the one place tests reach a window's internals ------
+
+// The platform part of a window: pages, page lock, repaint queue, input.
+inline WindowPlatform& platform(WindowState& state) { return *state.platform; }
+inline PageLock& page_lock(WindowState& state) { return state.platform->page_lock; }
+
+// A page's DC as a drawing call on that page finds it: brought up to the
+// record's drawing state first. Hold the pages (PagesHeld) around its use.
+HDC page_dc(WindowState& state, int page);
+
+// A page's DC as it is, with whatever state it last had applied.
+inline HDC raw_page_dc(WindowState& state, int page) { return state.platform->page_dc[page]; }
+
+// Brings every page up to the drawing state, as drawing on each would.
+void bring_all_pages_up_to_date(WindowState& state);
+
+// True when a repaint is waiting: an area gathered or a flush queued.
+bool repaint_pending(WindowState& state);
+
+// Marks a flush as queued (so that nothing posts one) or clears the mark.
+void set_flush_queued(WindowState& state, bool queued);
+
+// The gathered area, in client coordinates; false when none is gathered.
+bool pending_area(WindowState& state, RECT& area);
+
+// Makes `page` the active page, as the page-flipping call will.
+void set_active_page(WindowState& state, int page);
+
+// A window opened for a test, and every window closed after it.
+class WindowTest : public ::testing::Test {
+protected:
+    // Opens a titled window of width x height at (0, 0); fails the test when
+    // it does not open.
+    WindowState& open(int width, int height, bool double_buffer = false,
+                      const char* title = "test");
+    void TearDown() override { close_window(-2); }
+
+    int number = -1;
+    WindowState* state = nullptr;
+};
+
 // Polls `condition` every millisecond until it holds or timeout_ms pass.
 bool wait_until(const std::function<bool()>& condition, DWORD timeout_ms = 5000);
 
 // Waits until everything drawn into the window has been painted to the screen.
 void settle(WindowState& state);
+
+// Settles, then checks that the client area shows `page` pixel for pixel.
+void expect_screen_shows_page(WindowState& state, int page);
 
 // Pixel of a page, read under the page lock, in page (device) coordinates.
 COLORREF page_pixel(WindowState& state, int page, int x, int y);
@@ -80,8 +134,8 @@ void type_keys(HWND window, const std::string& keys);
 // only while holding it. Never settle() while holding it: the paint waits.
 class PagesHeld {
 public:
-    explicit PagesHeld(WindowState& state) : state_(state) { state_.page_mutex.acquire(INFINITE); }
-    ~PagesHeld() { state_.page_mutex.release(); }
+    explicit PagesHeld(WindowState& state) : state_(state) { page_lock(state_).acquire(INFINITE); }
+    ~PagesHeld() { page_lock(state_).release(); }
     PagesHeld(const PagesHeld&) = delete;
     PagesHeld& operator=(const PagesHeld&) = delete;
 private:

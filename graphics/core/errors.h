@@ -1,0 +1,44 @@
+// The error codes and their messages, from one table.
+#ifndef GRAPHICS_CORE_ERRORS_H
+#define GRAPHICS_CORE_ERRORS_H
+
+struct WindowState;
+
+// name, code, message. The codes are the ones programs read with
+// get_error_code; the messages are returned as written (typo included).
+#define GRAPHICS_ERROR_TABLE(X)                                        \
+    X(none, 0, "No error")                                             \
+    X(not_installed, -1, "Graphics not installed")                     \
+    X(no_hardware, -2, "Graphics hardware not detected")               \
+    X(driver_not_found, -3, "Device driver not found")                 \
+    X(invalid_driver, -4, "Invalid device driver file")                \
+    X(driver_memory, -5, "Insufficient memory to load driver")         \
+    X(scan_fill_memory, -6, "Out of memory in scan fill")              \
+    X(flood_fill_memory, -7, "Out of memory in flood fill")            \
+    X(font_not_found, -8, "Font file not found")                       \
+    X(font_memory, -9, "Not enough meory to load font")                \
+    X(invalid_mode, -10, "Invalid mode for selected driver")           \
+    X(graphics, -11, "Graphics error")                                 \
+    X(io, -12, "Graphics I/O error")                                   \
+    X(invalid_font_file, -13, "Invalid font file")                     \
+    X(invalid_font, -14, "Invalid font number")                        \
+    X(invalid_device, -15, "Invalid device number")
+
+namespace error_code {
+#define GRAPHICS_ERROR_CONSTANT(name, code, text) constexpr int name = code;
+GRAPHICS_ERROR_TABLE(GRAPHICS_ERROR_CONSTANT)
+#undef GRAPHICS_ERROR_CONSTANT
+
+// Arguments out of range (line style, fill style, character size) record the
+// general code, and a font number its own: programs test for these two.
+constexpr int bad_argument = graphics;
+constexpr int bad_font = invalid_font;
+// A drawing call whose wait for the page lock timed out draws nothing and
+// records this.
+constexpr int page_lock_timed_out = graphics;
+}  // namespace error_code
+
+// Records `code` as the window's error code.
+void record_error(WindowState& state, int code);
+
+#endif

@@ -1,0 +1,126 @@
+// The record of one window: its size and pages' numbers, and the drawing
+// state as named fields. Portable: no platform header is needed to use it.
+//
+// Threads: the drawing state is written and read by the caller's thread only
+// (the setters write it; the drawing calls read it while they hold the page
+// lock). The window thread reads the fixed fields, the page numbers and the
+// mouse position, and nothing else here.
+#ifndef GRAPHICS_CORE_WINDOW_STATE_H
+#define GRAPHICS_CORE_WINDOW_STATE_H
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "graphics.h"  // HWND, as an opaque handle
+
+struct WindowPlatform;  // the platform's part of a window (pages, lock, input)
+
+constexpr int page_count = 4;
+
+// A rectangle by its edges; which edges are exclusive is said where it is used.
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Colours as the pages take them: 0x00BBGGRR.
+using Rgb = std::uint32_t;
+
+// One counter per kind of drawing state. A setter bumps the counter of what it
+// changed; each page remembers the counters it last applied, and a drawing
+// call brings its page up to date before it draws (see docs/design.md). Zero
+// means "never set": a page then keeps what it was made with.
+struct DrawingStamps {
+    unsigned pen = 0;         // line colour, style, pattern, thickness
+    unsigned brush = 0;       // fill style and colour
+    unsigned font = 0;        // font, direction, size
+    unsigned text_color = 0;  // drawing colour of text and hatch lines
+    unsigned background = 0;  // background colour
+    unsigned align = 0;       // text justification
+    unsigned viewport = 0;    // origin, clip rectangle, drawing position
+};
+
+struct WindowState {
+    WindowState() = default;
+    WindowState(const WindowState&) = delete;
+    WindowState& operator=(const WindowState&) = delete;
+
+    // ---- Fixed when the window opens -------------------------------------
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::string title;
+    bool double_buffer = false;
+    bool close_exits = false;
+    HWND hwnd = nullptr;                 // set by the platform once the window exists
+    WindowPlatform* platform = nullptr;  // owned by the window thread
+
+    // ---- Pages -------------------------------------------------------------
+    // Drawing goes to the active page; the screen shows the visual page.
+    std::atomic<int> visual_page{0};
+    std::atomic<int> active_page{0};
+
+    int error_code = 0;  // 0 or a code of core/errors.h
+
+    // ---- Drawing state ---------------------------------------------------
+    // Colours as given (palette numbers or packed values) and as resolved
+    // through the palette when they were set; the pages take the resolved ones.
+    int draw_color = 15;
+    int background_color = 0;
+    Rgb draw_rgb = 0xFFFFFF;
+    Rgb background_rgb = 0;
+
+    int line_style = 0;     // 0..3, or 4 for line_pattern
+    int line_pattern = 0;   // low 16 bits used with style 4
+    int line_thickness = 1;
+    Rgb line_rgb = 0xFFFFFF;  // the drawing colour when the pen was last set
+    // After a reset the pages hold the platform's stock white pen and brush
+    // until the next line or fill setter.
+    bool stock_pen = false;
+    bool stock_brush = false;
+
+    int fill_style = 1;
+    int fill_color = 15;       // resolved when set, and resolved again by fill_bar
+    Rgb fill_background_rgb = 0;  // style 0 fills in the background colour of that moment
+
+    int font = 0;
+    int text_direction = 0;
+    int char_size = 1;
+    int user_char_mult_x = 1;
+    int user_char_div_x = 1;
+    int user_char_mult_y = 1;
+    int user_char_div_y = 1;
+
+    int text_horizontal = 0;
+    int text_vertical = 2;
+    // Non-zero until the first text output fixes the justification: see
+    // draw_text_at.
+    int text_align_dirty = 2;
+    unsigned text_align_flags = 0;  // what the pages get once it is fixed
+
+    int viewport_left = 0;
+    int viewport_top = 0;
+    int viewport_right = 0;
+    int viewport_bottom = 0;
+    int viewport_clip = 0;
+    int position_x = 0;  // drawing position, viewport coordinates
+    int position_y = 0;
+
+    int aspect_x = 10000;
+    int aspect_y = 10000;
+    bool auto_refresh = true;
+
+    DrawingStamps stamps;
+
+    // Last mouse position, x in the low and y in the high 16 bits, stored
+    // whole so that a reader on another thread sees one message's position.
+    std::atomic<std::uint32_t> mouse_position{0};
+    short mouse_x() const { return static_cast<short>(mouse_position.load() & 0xFFFF); }
+    short mouse_y() const { return static_cast<short>(mouse_position.load() >> 16); }
+};
+
+#endif

@@ -1,0 +1,14 @@
+// Writing a packed DIB as a BMP file.
+#ifndef GRAPHICS_PLATFORM_WIN32_BMP_WRITER_H
+#define GRAPHICS_PLATFORM_WIN32_BMP_WRITER_H
+
+#include <windows.h>
+
+// Writes `dib` to `file_name` as a BMP file, replacing an existing file, and
+// returns one of the bmp_* codes of core/bmp_format.h. The file appears under
+// its name only once it is complete: it is written beside it under a
+// temporary name and moved into place. On failure the calling thread's last
+// error holds the reason.
+WORD write_packed_dib(HGLOBAL dib, const char* file_name);
+
+#endif

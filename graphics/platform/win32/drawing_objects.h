@@ -1,0 +1,29 @@
+// The record's drawing state applied to a page.
+#ifndef GRAPHICS_PLATFORM_WIN32_DRAWING_OBJECTS_H
+#define GRAPHICS_PLATFORM_WIN32_DRAWING_OBJECTS_H
+
+#include <windows.h>
+
+#include "core/window_state.h"
+
+// Geometric pens with square end caps and bevelled joins, dashed by a user
+// dash record: with those caps a dash record lights exactly its dashes.
+constexpr DWORD line_pen_style = PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL;
+
+// Makes the brush of style 0..11 in `color` (style 0: in `background`);
+// null when it cannot be made.
+HBRUSH make_fill_brush(int style, COLORREF color, COLORREF background);
+
+// Brings `page` up to the record's drawing state: whatever kind of state has
+// changed since the page last had it applied is applied now, making the
+// shared pen, brush or font first when its state is newer than it. Returns
+// the page's DC, or null once the pages are gone. The caller holds the page
+// lock.
+HDC bring_page_up_to_date(WindowState& state, int page);
+
+// Puts the pages' own stock objects back and deletes every object made from
+// the drawing state. The caller holds the page lock; the pages are about to
+// be deleted.
+void release_drawing_objects(WindowState& state);
+
+#endif

@@ -1,0 +1,24 @@
+// Per-window queue of typed key bytes, filled by the window thread and read
+// by the program with read_key.
+#ifndef GRAPHICS_PLATFORM_WIN32_KEY_QUEUE_H
+#define GRAPHICS_PLATFORM_WIN32_KEY_QUEUE_H
+
+#include <windows.h>
+#include <deque>
+
+// First-in first-out bytes, without a fixed bound. Guarded by the window's
+// key_lock.
+using KeyQueue = std::deque<unsigned char>;
+
+// Second byte queued for a special key: the key's scan code, or -1 when the
+// virtual-key code queues nothing.
+int special_key_scan_code(unsigned virtual_key);
+
+// WM_CHAR handler: queues the low 8 bits of the character.
+void queue_char(HWND window, WPARAM character, short repeat_count);
+
+// WM_KEYDOWN handler: queues 0 and the scan code for one of the 20 special keys.
+void queue_special_key(HWND window, WPARAM virtual_key, short repeat_count,
+                       unsigned short key_data);
+
+#endif

@@ -1,0 +1,152 @@
+// The window thread: it makes the window and its pages, runs the message
+// loop, and releases the record when the window is gone.
+#include <new>
+
+#include "platform/platform.h"
+#include "platform/win32/platform_window.h"
+#include "platform/win32/window_frame.h"
+#include "platform/win32/window_procedure.h"
+#include "platform/win32/platform_globals.h"
+
+namespace {
+
+void append_image_commands(HWND window) {
+    HMENU menu = GetSystemMenu(window, FALSE);
+    if (!menu) return;  // a frame without a system menu
+    for (const SystemMenuEntry& entry : system_menu_entries)
+        AppendMenuA(menu, entry.flags, entry.id, entry.text);
+}
+
+// Makes the four pages, each a bitmap of the client area's size in a memory
+// DC; false, after showing why, when one cannot be made.
+bool make_pages(WindowState& state) {
+    WindowPlatform& platform = platform_of(state);
+    HDC window_dc = GetDC(state.hwnd);
+    if (!window_dc) {
+        platform_error_box(nullptr);
+        return false;
+    }
+    const PageGuard guard(platform.page_lock);
+    bool made = guard.held();
+    for (int page = 0; made && page < page_count; ++page) {
+        HDC dc = CreateCompatibleDC(window_dc);
+        HBITMAP bitmap = dc ? CreateCompatibleBitmap(window_dc, state.width, state.height) : nullptr;
+        if (!bitmap) {
+            platform_error_box(nullptr);
+            if (dc) DeleteDC(dc);
+            made = false;
+            break;
+        }
+        platform.page_dc[page] = dc;
+        platform.page_saved_bitmap[page] = static_cast<HBITMAP>(SelectObject(dc, bitmap));
+    }
+    ReleaseDC(state.hwnd, window_dc);
+    return made;
+}
+
+// Releases a record, and its platform part, that no window thread uses.
+void discard_record(WindowState* state) {
+    delete state->platform;
+    state->platform = nullptr;
+    delete state;
+}
+
+}  // namespace
+
+DWORD WINAPI window_thread_main(LPVOID record) {
+    WindowState& state = *static_cast<WindowState*>(record);
+    const bool captioned = !state.title.empty();
+    const int caption = captioned ? GetSystemMetrics(SM_CYCAPTION) : 0;
+    const SIZE outer = window_outer_size(state.width, state.height, caption,
+                                         GetSystemMetrics(SM_CXDLGFRAME),
+                                         GetSystemMetrics(SM_CYDLGFRAME));
+
+    HWND window = CreateWindowExA(0, window_class_name, state.title.c_str(),
+                                  window_style_for(state.title.c_str()), state.left,
+                                  state.top, outer.cx, outer.cy, nullptr, nullptr,
+                                  platform_globals.module_instance, nullptr);
+    if (!window) {
+        platform_error_box(nullptr);
+        return 0;  // platform_open_window releases the record once it sees this thread end
+    }
+    append_image_commands(window);
+    state.hwnd = window;
+    state.active_page = 0;
+    state.visual_page = 0;
+    if (!make_pages(state)) {
+        // Nothing was shown; the window goes with its thread.
+        DestroyWindow(window);
+        return 0;
+    }
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
+
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    SetEvent(platform_of(state).ready_event);
+
+    // The loop of GetMessage, except that it also wakes when a deferred
+    // repaint is due, which a timer could not do as precisely.
+    MSG message{};
+    for (;;) {
+        const DWORD wait = repaint_wait_ms(state);
+        if (wait == 0) flush_repaint(state);
+        else MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) continue;
+        if (message.message == WM_QUIT) break;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    // The window outlives this record by the moment it takes the thread to
+    // end; detach it so that a late message finds no record.
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    discard_record(&state);
+    return static_cast<DWORD>(message.wParam);
+}
+
+bool platform_open_window(WindowState& state) {
+    if (!library_attach_detach(nullptr, DLL_PROCESS_ATTACH)) {
+        delete &state;
+        return false;
+    }
+    WindowPlatform* platform = new (std::nothrow) WindowPlatform;
+    if (!platform) {
+        delete &state;
+        return false;
+    }
+    state.platform = platform;
+    platform->key_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    platform->ready_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    if (!platform->key_event || !platform->ready_event) {
+        platform_error_box(nullptr);
+        discard_record(&state);
+        return false;
+    }
+    HANDLE thread = CreateThread(nullptr, 0, window_thread_main, &state, 0, &platform->thread_id);
+    if (!thread) {
+        platform_error_box(nullptr);
+        discard_record(&state);
+        return false;
+    }
+    const HANDLE waits[2] = {thread, platform->ready_event};
+    const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+    if (woke == WAIT_OBJECT_0) {  // the thread ended without a window
+        CloseHandle(thread);
+        discard_record(&state);
+        return false;
+    }
+    if (woke != WAIT_OBJECT_0 + 1) {
+        // The wait itself failed: the thread may still be using the record,
+        // so it stays with the thread rather than being freed under it.
+        platform_error_box(nullptr);
+        CloseHandle(thread);
+        return false;
+    }
+    CloseHandle(thread);
+    return true;
+}
+
+void platform_close_window(WindowState& state) { SendMessageA(state.hwnd, WM_DESTROY, 0, 0); }
+
+WindowState* platform_window_record(HWND window) {
+    return reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}

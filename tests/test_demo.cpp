@@ -236,7 +236,10 @@ void expect_label(const test::Snapshot& picture, const Label& label) {
             left = std::min(left, x);
             top = std::min(top, y);
         }
-    EXPECT_GE(count, label.text[1] ? 150 : 20) << "too little white text";
+    // Enough white for the glyphs in whichever sans-serif face the platform
+    // substitutes for the font (the counts differ by face: "Y" lights 19 to
+    // 22 pixels, "Bar Chart" 154 upwards in the faces seen so far).
+    EXPECT_GE(count, label.text[1] ? 100 : 12) << "too little white text";
     EXPECT_LE(left - label.x, 4) << "text starts too far right";
     EXPECT_LE(top - label.y, 8) << "text starts too far down";
 }

@@ -2,7 +2,7 @@
 
    The top row shows the twelve fill styles, the rows below the five line
    styles (style 4 draws a dash pattern of your own) in growing thickness.
-   The finished picture is saved as patterns.bmp next to the program.
+   The finished picture is saved as patterns.bmp in the current folder.
    Type Escape (or close the window) to end it. */
 #include "graphics.h"
 

@@ -33,7 +33,9 @@ display_start
 wine_session_start "$arch"
 
 shot=$(mktemp --suffix=.png); previous=$(mktemp --suffix=.png)
-at_exit 'rm -f "$shot" "$previous"'
+# The examples run in a folder of their own: files they write stay out of the tree.
+run_folder=$(mktemp -d)
+at_exit 'rm -rf "$shot" "$previous" "$run_folder"'
 mkdir -p "$root/docs/images"
 
 # capture GEOMETRY FILE: the screen's rectangle GEOMETRY as a PNG file with
@@ -46,7 +48,8 @@ capture() {
 failed=0
 for i in "${!names[@]}"; do
   name=${names[$i]}; title=${titles[$i]}
-  wine_start "$root/build/$arch/examples/$name.exe" </dev/null >/dev/null 2>&1 &
+  (cd "$run_folder" && exec "$root/scripts/wine-run" "$arch" "$root/build/$arch/examples/$name.exe") \
+    </dev/null >/dev/null 2>&1 &
   pid=$!
   problem=""
 

@@ -39,6 +39,12 @@ function(configure_and_build source binary)
 endfunction()
 
 function(run_program program)
+  # A multi-configuration generator puts it in a folder per configuration.
+  get_filename_component(folder ${program} DIRECTORY)
+  get_filename_component(name ${program} NAME)
+  if(NOT EXISTS ${program} AND EXISTS ${folder}/Release/${name})
+    set(program ${folder}/Release/${name})
+  endif()
   execute_process(COMMAND ${EMULATOR} ${program} RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${program} ended with ${result}")

@@ -61,6 +61,11 @@ if(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "fetch_content")
 
 elseif(MODE STREQUAL "find_package")
   install_into(${prefix} ${BUILD_DIR})
+  # Of the sources, only the public header is installed.
+  file(GLOB_RECURSE headers RELATIVE ${prefix} ${prefix}/*.h ${prefix}/*.hpp)
+  if(NOT headers STREQUAL "include/graphics.h")
+    message(FATAL_ERROR "the install holds the headers ${headers}, not include/graphics.h alone")
+  endif()
   configure_and_build(${here}/find_package ${WORK_DIR}/build
     -DCMAKE_PREFIX_PATH=${prefix} -DGRAPHICS_PREFIX=${prefix} -DGRAPHICS_VERSION=${VERSION})
   run_program(${WORK_DIR}/build/consumer.exe)

@@ -1,18 +1,9 @@
 # Fails when a call declared in the public header has no entry in the
 # reference: every declaration's name must appear as a "### `name`" heading.
 #   cmake -DHEADER=graphics.h -DREFERENCE=docs/reference.md -P check_reference.cmake
-file(STRINGS "${HEADER}" lines)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/GraphicsPublicCalls.cmake)
+graphics_public_calls("${HEADER}" calls)
 file(READ "${REFERENCE}" reference)
-set(calls "")
-foreach(line IN LISTS lines)
-  # A declaration starts at the line's beginning with its return type.
-  if(line MATCHES "^(//|#|typedef|struct|extern|}|[ \t])")
-    continue()
-  endif()
-  if(line MATCHES "^[A-Za-z_].*[ *]([a-z_][a-z0-9_]*)\\(")
-    list(APPEND calls "${CMAKE_MATCH_1}")
-  endif()
-endforeach()
 list(LENGTH calls count)
 if(count EQUAL 0)
   message(FATAL_ERROR "no call found in ${HEADER}")

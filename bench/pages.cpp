@@ -9,9 +9,10 @@
 //   1920 x 1080;
 // - wait_for_frame(60) over 600 frames with the other core kept busy by a
 //   thread of this program, against a loop of Sleep(16) at the system's
-//   default timer period.
+//   default timer period: the deviation of each frame's period and the drift
+//   of the last frame from the schedule.
 //
-// Usage: pages_bench [frames [repetitions]]   (defaults 600 and 21)
+// Usage: pages_bench [frames [repetitions]]   (defaults 600 and 31)
 #include <windows.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/fonts.h"
 #include "graphics.h"
 
 namespace {
@@ -29,7 +31,7 @@ namespace {
 
 double ticks_per_us = 1.0;
 int paced_frames = 600;
-int repetitions = 21;
+int repetitions = 31;
 
 double now_us() {
     LARGE_INTEGER count;
@@ -104,9 +106,18 @@ struct RawPage {
         ReleaseDC(window, screen);
         background = CreateSolidBrush(RGB(0, 0, 0x80));
         fill = CreateSolidBrush(RGB(0xFF, 0xFF, 0x55));
-        pen = CreatePen(PS_SOLID, 1, RGB(0xFF, 0xFF, 0xFF));
-        font = CreateFontA(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+        // The pen and font the library makes for line style 0 and font 0 at
+        // size 1: the same GDI work on both sides.
+        LOGBRUSH pen_brush{BS_SOLID, RGB(0xFF, 0xFF, 0xFF), 0};
+        const DWORD dashes[2] = {16, 0};
+        pen = static_cast<HPEN>(ExtCreatePen(
+            PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 1, &pen_brush, 2,
+            dashes));
+        const FontRequest request = font_request_for(0, 0, 1, 1, 1, 1, 1);
+        font = CreateFontA(request.height, request.width, request.escapement,
+                           request.orientation, request.weight, 0, 0, 0, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           request.pitch_and_family, request.face_name);
         SelectObject(dc, pen);
         SelectObject(dc, font);
         SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
@@ -187,7 +198,7 @@ void measure_flip() {
     HDC window_dc = GetDC(window);
     auto library = [](int i) { set_visual_page(i & 1); };
     auto gdi = [&](int) { BitBlt(window_dc, 0, 0, width, height, page.dc, 0, 0, SRCCOPY); };
-    print_comparison("set_visual_page 640 x 480", compare(50, library, gdi), 1.2);
+    print_comparison("set_visual_page 640 x 480", compare(200, library, gdi), 1.2);
     ReleaseDC(window, window_dc);
     close_window(-2);
 }
@@ -222,12 +233,13 @@ DWORD WINAPI busy_loop(LPVOID) {
 }
 
 struct Deviation {
-    double median_ms;
+    double median_ms;       // of |frame period - period_ms|
     double worst_ms;
     double mean_period_ms;
+    double drift_ms;        // last frame's time - (first frame's time + frames x period_ms)
 };
 
-// Deviation of each of `frames` frame periods from `period_ms`.
+// Frame periods of `frames` frames paced by `wait`, against `period_ms`.
 template <typename Wait>
 Deviation pace(int frames, double period_ms, Wait wait) {
     std::vector<double> deviations;
@@ -240,8 +252,9 @@ Deviation pace(int frames, double period_ms, Wait wait) {
         deviations.push_back(std::fabs((now - previous) / 1000.0 - period_ms));
         previous = now;
     }
+    const double total_ms = (previous - start) / 1000.0;
     return Deviation{median(deviations), *std::max_element(deviations.begin(), deviations.end()),
-                     (previous - start) / 1000.0 / frames};
+                     total_ms / frames, total_ms - frames * period_ms};
 }
 
 void measure_pacing() {
@@ -257,11 +270,13 @@ void measure_pacing() {
     }
     std::printf("\nFrame pacing at 60 frames per second, %d frames, another core busy "
                 "(milliseconds from the 16.67 ms period)\n", paced_frames);
-    std::printf("  %-28s %10s %10s %12s\n", "", "median", "worst", "mean period");
-    std::printf("  %-28s %10.3f %10.3f %12.3f\n", "wait_for_frame(60)", library.median_ms,
-                library.worst_ms, library.mean_period_ms);
-    std::printf("  %-28s %10.3f %10.3f %12.3f\n", "Sleep(16), default timer", raw.median_ms,
-                raw.worst_ms, raw.mean_period_ms);
+    std::printf("  %-28s %10s %10s %12s %10s\n", "", "median", "worst", "mean period",
+                "drift");
+    const Deviation* rows[2] = {&library, &raw};
+    const char* names[2] = {"wait_for_frame(60)", "Sleep(16) loop"};
+    for (int i = 0; i < 2; ++i)
+        std::printf("  %-28s %10.3f %10.3f %12.3f %10.1f\n", names[i], rows[i]->median_ms,
+                    rows[i]->worst_ms, rows[i]->mean_period_ms, rows[i]->drift_ms);
 }
 
 }  // namespace

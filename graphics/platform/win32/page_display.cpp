@@ -2,6 +2,7 @@
 // thread.
 #include "platform/platform.h"
 #include "platform/win32/active_page.h"
+#include "platform/win32/page_display.h"
 
 bool platform_clear_page(WindowState& state, const Box* area) {
     ActivePage page(state);
@@ -23,25 +24,27 @@ bool platform_clear_page(WindowState& state, const Box* area) {
 }
 
 bool platform_show_visual_page(WindowState& state) {
-    // The screen's DC is had before the page lock: nothing waits for the
-    // window thread while the pages are held.
-    HDC screen = GetDC(state.hwnd);
-    if (!screen) return true;  // the window is gone: nothing to show
     WindowPlatform& platform = platform_of(state);
-    bool held;
-    {
-        const PageGuard guard(platform.page_lock);
-        held = guard.held();
-        HDC page = held ? platform.page_dc[state.visual_page.load()] : nullptr;
-        if (page) {
-            // A page's source coordinates are logical: the viewport origin
-            // moves them.
-            POINT source{0, 0};
-            DPtoLP(page, &source, 1);
-            BitBlt(screen, 0, 0, state.width, state.height, page, source.x, source.y, SRCCOPY);
-            GdiFlush();
-        }
+    // The client area's DC is had before the page lock: nothing waits for
+    // the window thread while the pages are held.
+    if (!platform.shown_page_dc) platform.shown_page_dc = GetDC(state.hwnd);
+    HDC screen = platform.shown_page_dc;
+    if (!screen) return true;  // the window is gone: nothing to show
+    const PageGuard guard(platform.page_lock);
+    if (!guard.held()) return false;
+    if (HDC page = platform.page_dc[state.visual_page.load()]) {
+        // A page's source coordinates are logical: the viewport origin
+        // moves them.
+        POINT source{0, 0};
+        DPtoLP(page, &source, 1);
+        BitBlt(screen, 0, 0, state.width, state.height, page, source.x, source.y, SRCCOPY);
+        GdiFlush();
     }
-    ReleaseDC(state.hwnd, screen);
-    return held;
+    return true;
+}
+
+void release_shown_page_dc(WindowState& state) {
+    WindowPlatform& platform = platform_of(state);
+    if (platform.shown_page_dc) ReleaseDC(state.hwnd, platform.shown_page_dc);
+    platform.shown_page_dc = nullptr;
 }

@@ -53,7 +53,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         // The window stays; the program learns of the request from
         // close_requested and closes it when it chooses.
         state->close_requested = true;
-        return 0;
+        return 1;
     case WM_NCHITTEST: {
         const LRESULT hit = DefWindowProcA(window, message, wparam, lparam);
         if (hit == HTCLIENT || !state->title.empty()) return hit;

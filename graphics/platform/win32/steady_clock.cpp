@@ -8,10 +8,10 @@ namespace {
 
 // The system's timers wake a sleeping thread at their own period, 15.6 ms
 // by default; with a period of 1 ms a sleep ends within about a millisecond
-// of its time. The last stretch is waited by giving the processor up in a
-// loop, which ends within a time slice of the due time.
+// of its time. The thread sleeps until the time has come, never polling: a
+// thread that polls uses up its share of a loaded processor and is then
+// woken late, while a sleeping one is run as soon as it wakes.
 constexpr UINT timer_period_ms = 1;
-constexpr double yield_stretch_ms = 2.0;
 
 double ticks_per_ms() {
     static const double per_ms = [] {
@@ -36,10 +36,10 @@ void platform_sleep_until(double until_ms) {
     // The finer timer period costs the whole system power: it is asked for
     // around this wait only.
     const bool raised = timeBeginPeriod(timer_period_ms) == TIMERR_NOERROR;
-    while (left > yield_stretch_ms) {
-        Sleep(static_cast<DWORD>(left - yield_stretch_ms));
+    while (left > 0) {
+        // Whole milliseconds, and one for a rest below a millisecond.
+        Sleep(left >= 1.0 ? static_cast<DWORD>(left) : 1);
         left = until_ms - platform_now_ms();
     }
-    while (platform_now_ms() < until_ms) Sleep(0);
     if (raised) timeEndPeriod(timer_period_ms);
 }

@@ -62,7 +62,7 @@ TEST_F(SeveralWindows, TheCloseControlIsReportedOnceAndTheWindowStays) {
     EXPECT_TRUE(is_window_open(first_number));
     EXPECT_TRUE(IsWindow(first.hwnd));
 
-    // Each click is reported again.
+    // The other window reports its own click.
     SendMessageA(second.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(set_current_window(second_number));
     EXPECT_TRUE(close_requested());

@@ -46,7 +46,7 @@ void close_window(int number);
 // wait_for_frame keeps a steady schedule that does not drift over time; a rate
 // outside 1..1000 waits for nothing. Window numbers are those open_window
 // returned; a click on the close control of a window opened without
-// close_exits no longer goes unnoticed, but the window stays until closed.
+// close_exits is reported by close_requested, and the window stays open.
 
 // Makes `page` 0..3 the page that drawing goes to.
 void set_active_page(int page);
@@ -90,7 +90,7 @@ bool set_current_window(int number);
 // True while window `number` is open.
 bool is_window_open(int number);
 
-// True, once per click, when the user has clicked the current window's close control.
+// True when the user has clicked the current window's close control since the last call.
 bool close_requested(void);
 
 // ---- Colours, lines and fills ------------------------------------------------

@@ -36,6 +36,9 @@ constexpr int bad_font = invalid_font;
 // A drawing call whose wait for the page lock timed out draws nothing and
 // records this.
 constexpr int page_lock_timed_out = graphics;
+// A page number outside 0..page_count-1 given to set_active_page or
+// set_visual_page changes nothing and records this.
+constexpr int bad_page = graphics;
 }  // namespace error_code
 
 // Records `code` as the window's error code.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/frame_clock.h"
 #include "core/window_state.h"
 
 constexpr int no_current_window = -3;
@@ -20,6 +21,9 @@ struct LibraryState {
     // The 16 palette colours shared by all windows: zeros until the first
     // window's reset, the standard colours after every reset.
     Rgb palette[16] = {};
+
+    // The schedule of wait_for_frame, used by the caller's thread only.
+    FrameClock frame_clock;
 
     // The platform keeps its own process-wide data (module handle, print
     // dialog record) in platform_globals; see platform/win32/platform_globals.h.

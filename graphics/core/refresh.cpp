@@ -30,6 +30,6 @@ void refresh_region(WindowState& state, Box* rect) {
         rect->top += state.viewport_top;
         rect->bottom += state.viewport_top;
     }
-    if ((state.auto_refresh || !rect) && state.visual_page.load() == state.active_page.load())
+    if (state.auto_refresh && state.visual_page.load() == state.active_page.load())
         platform_queue_repaint(state, rect);
 }

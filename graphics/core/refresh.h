@@ -22,8 +22,9 @@ unsigned frame_wait_ms(double elapsed_ms, unsigned interval_ms);
 
 // Converts `rect` (active page coordinates, right and bottom exclusive) in
 // place to client coordinates and has it repainted when the active page is
-// shown and the window refreshes by itself. A null rect repaints the whole
-// client area whenever the active page is shown.
+// shown and the window refreshes by itself. A null rect stands for the whole
+// client area. With automatic refresh off nothing is repainted: the program
+// shows the page with refresh_window or a page flip.
 void refresh_region(WindowState& state, Box* rect);
 
 #endif

@@ -66,6 +66,10 @@ struct WindowState {
 
     int error_code = 0;  // 0 or a code of core/errors.h
 
+    // Set by the window thread when the user clicks the close control of a
+    // window opened without close_exits; read and cleared by close_requested.
+    std::atomic<bool> close_requested{false};
+
     // ---- Drawing state ---------------------------------------------------
     // Colours as given (palette numbers or packed values) and as resolved
     // through the palette when they were set; the pages take the resolved ones.

@@ -42,3 +42,17 @@ void close_window(int number) {
 }
 
 int read_key() { return platform_read_key(*current_window_state(nullptr)); }
+
+bool is_window_open(int number) {
+    return number >= 0 && number < library.window_count && library.window_handles[number];
+}
+
+bool set_current_window(int number) {
+    if (!is_window_open(number)) return false;
+    library.current_window = number;
+    return true;
+}
+
+bool close_requested() { return current_window_state(nullptr)->close_requested.exchange(false); }
+
+bool key_waiting() { return platform_key_waiting(*current_window_state(nullptr)); }

@@ -37,6 +37,62 @@ int open_window(int width, int height, const char* title, int left, int top,
 // Closes window `number`; -1 closes the current window, -2 every window.
 void close_window(int number);
 
+// ---- Pages, frames and several windows -----------------------------------------
+// Each window has pages 0..3 of its client area's size. Drawing goes to the
+// active page; the window shows the visual page. A window starts with both on
+// page 0, or, opened with double_buffer, drawing on page 1 while page 0 is
+// shown. A page number outside 0..3 changes nothing and records -11. The
+// clearing calls put the drawing position back at the viewport origin.
+// wait_for_frame keeps a steady schedule that does not drift over time; a rate
+// outside 1..1000 waits for nothing. Window numbers are those open_window
+// returned; a click on the close control of a window opened without
+// close_exits is reported by close_requested, and the window stays open.
+
+// Makes `page` 0..3 the page that drawing goes to.
+void set_active_page(int page);
+
+// Shows `page` 0..3: the whole client area is copied from it before the call returns.
+void set_visual_page(int page);
+
+// Returns the number of the page that drawing goes to.
+int get_active_page(void);
+
+// Returns the number of the page the window shows.
+int get_visual_page(void);
+
+// Fills the whole active page with the background colour, ignoring the viewport.
+void clear_page(void);
+
+// Fills the viewport's rectangle (clipped to the page) with the background colour.
+void clear_viewport(void);
+
+// Returns the width of the current window's pages (its client area) in pixels.
+int get_window_width(void);
+
+// Returns the height of the current window's pages (its client area) in pixels.
+int get_window_height(void);
+
+// Off: drawing on the shown page waits for refresh_window or a flip; on again shows it.
+void set_auto_refresh(bool on);
+
+// Copies the whole visual page to the client area before it returns.
+void refresh_window(void);
+
+// Sleeps until the next frame is due; a frame already late returns at once and restarts the schedule.
+void wait_for_frame(int frames_per_second);
+
+// Sleeps `milliseconds` (0 or less: not at all) as precisely as the system's timers allow.
+void sleep_ms(int milliseconds);
+
+// Makes open window `number` current; false, changing nothing, when it is not open.
+bool set_current_window(int number);
+
+// True while window `number` is open.
+bool is_window_open(int number);
+
+// True when the user has clicked the current window's close control since the last call.
+bool close_requested(void);
+
 // ---- Colours, lines and fills ------------------------------------------------
 // A colour value 0..15 names a palette entry; any other value is 0x00BBGGRR.
 // Argument errors change nothing and are recorded for get_error_code: a line
@@ -87,6 +143,9 @@ void draw_text_at(int x, int y, const char* text);
 
 // Returns the next key byte typed into the current window, waiting for one (special keys: 0, scan code).
 int read_key(void);
+
+// True when read_key would return at once; never waits and takes no key.
+bool key_waiting(void);
 
 // ---- Errors --------------------------------------------------------------------
 

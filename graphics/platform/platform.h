@@ -49,6 +49,18 @@ bool platform_fill_bar(WindowState& state, const Box& area);
 // Draws `text` (null: nothing) at (x, y) with the text state.
 bool platform_draw_text(WindowState& state, int x, int y, const char* text);
 
+// Fills `area` of the active page (device coordinates, right and bottom
+// exclusive; null: the whole page) with the background colour, whatever the
+// viewport's origin and clipping. The caller has already put the record's
+// drawing position back at the viewport origin.
+bool platform_clear_page(WindowState& state, const Box* area);
+
+// ---- Pages on the screen (caller's thread) ----------------------------------------
+
+// Copies the whole visual page to the client area now, before it returns;
+// false when the wait for the page lock timed out.
+bool platform_show_visual_page(WindowState& state);
+
 // Adds `client_area` (null: the whole client area) to what the window thread
 // repaints from the visual page at its next frame.
 void platform_queue_repaint(WindowState& state, const Box* client_area);
@@ -57,6 +69,18 @@ void platform_queue_repaint(WindowState& state, const Box* client_area);
 
 // The next key byte typed into the window, waiting for one.
 int platform_read_key(WindowState& state);
+
+// True when a key byte is queued for the window; never waits.
+bool platform_key_waiting(WindowState& state);
+
+// ---- Time ------------------------------------------------------------------------
+
+// Milliseconds of a steady clock (never set back), from an arbitrary start.
+double platform_now_ms();
+
+// Returns at the steady clock's time `until_ms` (at once when it has passed),
+// as close to it as the platform's timers allow.
+void platform_sleep_until(double until_ms);
 
 // ---- Image export ----------------------------------------------------------------
 

@@ -72,3 +72,11 @@ int platform_read_key(WindowState& record) {
     LeaveCriticalSection(&state.key_lock);
     return static_cast<signed char>(byte);
 }
+
+bool platform_key_waiting(WindowState& record) {
+    WindowPlatform& state = platform_of(record);
+    EnterCriticalSection(&state.key_lock);
+    const bool waiting = !state.key_queue.empty();
+    LeaveCriticalSection(&state.key_lock);
+    return waiting;
+}

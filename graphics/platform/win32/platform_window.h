@@ -49,6 +49,11 @@ struct WindowPlatform {
 
     // ---- Screen refresh ----------------------------------------------------
     PendingRepaint pending_repaint;
+    // The client area's DC with which the caller's thread shows the visual
+    // page (set_visual_page, refresh_window): got from GetDC at the first
+    // showing and kept, since getting one costs about as much as a quarter
+    // of the copy; released by that thread in platform_close_window.
+    HDC shown_page_dc = nullptr;
 
     // ---- Keyboard: guarded by key_lock; key_event is set when bytes arrive --
     KeyQueue key_queue;

@@ -50,6 +50,9 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         return 0;
     case WM_CLOSE:
         if (state->close_exits) ExitProcess(0);
+        // The window stays; the program learns of the request from
+        // close_requested and closes it when it chooses.
+        state->close_requested = true;
         return 1;
     case WM_NCHITTEST: {
         const LRESULT hit = DefWindowProcA(window, message, wparam, lparam);

@@ -6,6 +6,7 @@
 #include "platform/win32/platform_window.h"
 #include "platform/win32/window_frame.h"
 #include "platform/win32/window_procedure.h"
+#include "platform/win32/page_display.h"
 #include "platform/win32/platform_globals.h"
 
 namespace {
@@ -145,7 +146,10 @@ bool platform_open_window(WindowState& state) {
     return true;
 }
 
-void platform_close_window(WindowState& state) { SendMessageA(state.hwnd, WM_DESTROY, 0, 0); }
+void platform_close_window(WindowState& state) {
+    release_shown_page_dc(state);  // on the thread that got it
+    SendMessageA(state.hwnd, WM_DESTROY, 0, 0);
+}
 
 WindowState* platform_window_record(HWND window) {
     return reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));

@@ -1,0 +1,98 @@
+#include "core/pages.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/library_state.h"
+#include "core/refresh.h"
+#include "graphics.h"
+#include "platform/platform.h"
+
+bool is_page_number(int page) { return page >= 0 && page < page_count; }
+
+Box area_on_page(int left, int top, int right, int bottom, int width, int height) {
+    const Box ordered = ordered_box(Box{left, top, right, bottom});
+    return Box{(std::max)(ordered.left, 0), (std::max)(ordered.top, 0),
+               (std::min)(ordered.right, width), (std::min)(ordered.bottom, height)};
+}
+
+namespace {
+
+// Shows the visual page now; a timed-out wait for the pages is recorded.
+void show_visual_page(WindowState& state) {
+    if (!platform_show_visual_page(state)) record_error(state, error_code::page_lock_timed_out);
+}
+
+// Fills `area` of the active page (null: all of it) with the background
+// colour and puts the drawing position back at the viewport origin.
+void clear_area(WindowState& state, const Box* area) {
+    state.position_x = 0;
+    state.position_y = 0;
+    ++state.stamps.viewport;  // each page takes the position when next drawn on
+    if (!platform_clear_page(state, area)) {
+        record_error(state, error_code::page_lock_timed_out);
+        return;
+    }
+    if (!area) {
+        refresh_region(state, nullptr);
+        return;
+    }
+    // refresh_region takes page coordinates and adds the viewport origin.
+    Box touched{area->left - state.viewport_left, area->top - state.viewport_top,
+                area->right - state.viewport_left, area->bottom - state.viewport_top};
+    refresh_region(state, &touched);
+}
+
+}  // namespace
+
+void set_active_page(int page) {
+    WindowState& state = *current_window_state(nullptr);
+    if (!is_page_number(page)) {
+        record_error(state, error_code::bad_page);
+        return;
+    }
+    state.active_page = page;
+}
+
+void set_visual_page(int page) {
+    WindowState& state = *current_window_state(nullptr);
+    if (!is_page_number(page)) {
+        record_error(state, error_code::bad_page);
+        return;
+    }
+    state.visual_page = page;
+    show_visual_page(state);
+}
+
+int get_active_page() { return current_window_state(nullptr)->active_page.load(); }
+
+int get_visual_page() { return current_window_state(nullptr)->visual_page.load(); }
+
+void clear_page() { clear_area(*current_window_state(nullptr), nullptr); }
+
+void clear_viewport() {
+    WindowState& state = *current_window_state(nullptr);
+    const Box area = area_on_page(state.viewport_left, state.viewport_top, state.viewport_right,
+                                  state.viewport_bottom, state.width, state.height);
+    if (area.right <= area.left || area.bottom <= area.top) {
+        state.position_x = 0;
+        state.position_y = 0;
+        ++state.stamps.viewport;
+        return;
+    }
+    clear_area(state, &area);
+}
+
+int get_window_width() { return current_window_state(nullptr)->width; }
+
+int get_window_height() { return current_window_state(nullptr)->height; }
+
+void set_auto_refresh(bool on) {
+    WindowState& state = *current_window_state(nullptr);
+    const bool was = state.auto_refresh;
+    state.auto_refresh = on;
+    // What was drawn on the shown page while it was off reaches the screen.
+    if (on && !was) show_visual_page(state);
+}
+
+void refresh_window() { show_visual_page(*current_window_state(nullptr)); }

@@ -1,0 +1,50 @@
+// Clearing the active page and showing the visual page, on the caller's
+// thread.
+#include "platform/platform.h"
+#include "platform/win32/active_page.h"
+#include "platform/win32/page_display.h"
+
+bool platform_clear_page(WindowState& state, const Box* area) {
+    ActivePage page(state);
+    if (!page.held()) return false;
+    HDC dc = page.dc();
+    if (!dc) return true;
+    // Device coordinates and no clipping for the fill; the page gets its
+    // origin and clip region back afterwards.
+    const int saved = SaveDC(dc);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    SelectClipRgn(dc, nullptr);
+    const RECT rect = area ? RECT{area->left, area->top, area->right, area->bottom}
+                           : RECT{0, 0, state.width, state.height};
+    // An opaque empty text fills in the page's background colour, which the
+    // page has been brought up to, without making a brush.
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+    RestoreDC(dc, saved);
+    return true;
+}
+
+bool platform_show_visual_page(WindowState& state) {
+    WindowPlatform& platform = platform_of(state);
+    // The client area's DC is had before the page lock: nothing waits for
+    // the window thread while the pages are held.
+    if (!platform.shown_page_dc) platform.shown_page_dc = GetDC(state.hwnd);
+    HDC screen = platform.shown_page_dc;
+    if (!screen) return true;  // the window is gone: nothing to show
+    const PageGuard guard(platform.page_lock);
+    if (!guard.held()) return false;
+    if (HDC page = platform.page_dc[state.visual_page.load()]) {
+        // A page's source coordinates are logical: the viewport origin
+        // moves them.
+        POINT source{0, 0};
+        DPtoLP(page, &source, 1);
+        BitBlt(screen, 0, 0, state.width, state.height, page, source.x, source.y, SRCCOPY);
+        GdiFlush();
+    }
+    return true;
+}
+
+void release_shown_page_dc(WindowState& state) {
+    WindowPlatform& platform = platform_of(state);
+    if (platform.shown_page_dc) ReleaseDC(state.hwnd, platform.shown_page_dc);
+    platform.shown_page_dc = nullptr;
+}

@@ -1,0 +1,71 @@
+// Programs with more than one window: making an open window current again,
+// asking whether a window is open, and learning that the user asked to close
+// a window that does not end the program.
+#include <gtest/gtest.h>
+
+#include "graphics.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr COLORREF red = RGB(255, 0, 0);
+
+class SeveralWindows : public test::WindowTest {};
+
+TEST_F(SeveralWindows, AnOpenWindowCanBeMadeCurrentAgain) {
+    WindowState& first = open(100, 80);
+    const int first_number = number;
+    WindowState& second = open(100, 80);
+    const int second_number = number;
+    test::paint_page(first, 0, RGB(0, 0, 0));
+    test::paint_page(second, 0, RGB(0, 0, 0));
+
+    ASSERT_TRUE(set_current_window(first_number));
+    set_fill_style(1, static_cast<int>(red));
+    fill_bar(0, 0, 10, 10);
+    EXPECT_EQ(test::page_pixel(first, 0, 5, 5), red);
+    EXPECT_NE(test::page_pixel(second, 0, 5, 5), red);
+
+    // Closing the current window leaves none current; the other is made
+    // current again, and the closed one no longer can be.
+    close_window(-1);
+    EXPECT_FALSE(is_window_open(first_number));
+    EXPECT_TRUE(is_window_open(second_number));
+    EXPECT_FALSE(set_current_window(first_number));
+    ASSERT_TRUE(set_current_window(second_number));
+    EXPECT_EQ(get_window_width(), 100);
+    set_fill_style(1, static_cast<int>(red));  // each window has its own drawing state
+    fill_bar(0, 0, 10, 10);
+    EXPECT_EQ(test::page_pixel(second, 0, 5, 5), red);
+
+    for (int bad : {-1, -2, second_number + 1, 1000}) {
+        EXPECT_FALSE(is_window_open(bad)) << bad;
+        EXPECT_FALSE(set_current_window(bad)) << bad;
+    }
+    EXPECT_TRUE(set_current_window(second_number)) << "a failed call changed the current window";
+}
+
+TEST_F(SeveralWindows, TheCloseControlIsReportedOnceAndTheWindowStays) {
+    WindowState& first = open(100, 80);
+    const int first_number = number;
+    WindowState& second = open(100, 80);
+    const int second_number = number;
+    EXPECT_FALSE(close_requested());
+
+    // The close control sends the window this command; it has been handled
+    // when SendMessage returns.
+    SendMessageA(first.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(close_requested()) << "the request of another window was reported";
+    ASSERT_TRUE(set_current_window(first_number));
+    EXPECT_TRUE(close_requested());
+    EXPECT_FALSE(close_requested()) << "reported twice";
+    EXPECT_TRUE(is_window_open(first_number));
+    EXPECT_TRUE(IsWindow(first.hwnd));
+
+    // The other window reports its own click.
+    SendMessageA(second.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(set_current_window(second_number));
+    EXPECT_TRUE(close_requested());
+}
+
+}  // namespace

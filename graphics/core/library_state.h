@@ -28,7 +28,15 @@ struct LibraryState {
 extern LibraryState library;
 
 // The record of `window`, or, for a null handle, the current window's record.
-// With no current window it shows the error box and ends the process.
+// With no current window it shows the error box and ends the process; a
+// handle that is not an open window of this library gives null.
 WindowState* current_window_state(HWND window);
+
+// The record of an open window of this library by its handle, found in the
+// registry (never through the handle's own data); null for any other handle.
+WindowState* registered_window_state(HWND window);
+
+// The current window's record, or null when there is none (nothing shown).
+WindowState* current_window_or_null();
 
 #endif

@@ -11,7 +11,8 @@ constexpr int no_current_window = -3;
 struct LibraryState {
     // Registry of windows, used by the caller's thread only. The index is the
     // window number; numbers are never reused. A closed window's slots are
-    // null. The records belong to their window threads.
+    // null. The registry holds each open window's record (as do its window
+    // thread and any waiting read_key); close_window lets its hold go.
     std::vector<HWND> window_handles;
     std::vector<WindowState*> window_records;
     int window_count = 0;                   // windows ever opened

@@ -47,8 +47,8 @@ int open_window(int width, int height, const char* title, int left, int top,
     state->double_buffer = double_buffer;
     state->close_exits = close_exits;
     state->title = window_title_for(title);
-    // From here on the record belongs to the window thread, or is released
-    // by the platform when no thread took it.
+    // From here on the record is held by the window thread and the
+    // registry, or has been released by the platform when no thread took it.
     if (!platform_open_window(*state)) return -1;
     static const bool closes_at_exit = std::atexit(close_windows_at_exit) == 0;
     (void)closes_at_exit;

@@ -37,10 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"close-while-reading",
                  "read_key on the main thread returns 0 when another thread closes its window"},
         Scenario{"read-while-closing",
-                 "read_key on another thread returns 0 when the main thread closes its window"},
-        Scenario{"exit-with-windows",
-                 "returning from main with busy windows open ends every window thread before "
-                 "the program's later exit handlers and static objects go"}),
+                 "read_key on another thread returns 0 when the main thread closes its window"}),
     [](const testing::TestParamInfo<Scenario>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -48,8 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(WindowLifetime, ExitWithWindowsOpenEndsCleanlyEveryTime) {
-    // The fault this guards against showed itself only now and then.
+TEST(WindowLifetime, ExitWithWindowsOpenEndsEveryWindowThreadFirstEveryTime) {
+    // Returning from main with busy windows open: every window thread has
+    // ended before the program's later exit handlers and static objects go
+    // (the child checks). A crash at that moment showed itself only now and
+    // then, hence the repeats.
     for (int run = 0; run < 10; ++run) {
         SCOPED_TRACE(run);
         test::Child child("\"" + test::program_folder() + "window_child.exe\" exit-with-windows");

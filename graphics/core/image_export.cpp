@@ -48,9 +48,8 @@ bool print_window_image(WindowState& state, const char* title, double width_inch
         return false;
     }
     const PrintRequest request{title, width_inches, left_margin, top_margin};
-    if (platform_print_page_area(state, request, Box{left, top, right, bottom}, use_active_page))
-        return true;
-    return false;
+    return platform_print_page_area(state, request, Box{left, top, right, bottom},
+                                    use_active_page);
 }
 
 bool save_image_file(const char* file_name, int left, int top, int right, int bottom,

@@ -216,16 +216,17 @@ TEST_F(KeyboardWindow, KeysWithoutByteLeaveAWaitingReadWaiting) {
     EXPECT_EQ(waiting.value(), 'k');
 }
 
-TEST_F(KeyboardWindow, AHeldKeyQueuesOncePerMessageWhateverItsRepeatCount) {
+TEST_F(KeyboardWindow, AHeldKeyQueuesOncePerPressItsRepeatCountGives) {
     // A key held down: a first key-down, then repeats carrying the
-    // previous-state bit and repeat counts above one.
+    // previous-state bit and repeat counts above one, each message standing
+    // for as many presses as its count.
     post(WM_KEYDOWN, VK_LEFT, key_lparam(1, 0x4B));
     post(WM_KEYDOWN, VK_LEFT, key_lparam(3, 0x4B, true));
-    post(WM_KEYDOWN, VK_LEFT, key_lparam(7, 0x4B, true));
     post(WM_KEYUP, VK_LEFT, key_lparam(1, 0x4B) | 0xC0000000);
     post(WM_CHAR, 'x', 1);
-    post(WM_CHAR, 'x', 5);
-    const std::vector<int> expected{0, 75, 0, 75, 0, 75, 'x', 'x'};
+    post(WM_CHAR, 'y', 3);
+    post(WM_CHAR, 'z', 0);  // no count at all is still one press
+    const std::vector<int> expected{0, 75, 0, 75, 0, 75, 0, 75, 'x', 'y', 'y', 'y', 'z'};
     ASSERT_TRUE(has_queued(expected.size()));
     EXPECT_EQ(read_queued(expected.size()), expected);
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -56,6 +57,63 @@ TEST(PrintLayout, PlacesTitleAndImageAtTheMarginsAndWidth) {
         EXPECT_EQ(layout.image.y, c.image_at.y);
         EXPECT_EQ(layout.image_size.cx, c.image_size.cx);
         EXPECT_EQ(layout.image_size.cy, c.image_size.cy);
+    }
+}
+
+TEST(PrintLayout, WidthsAndMarginsMustBeFiniteAndPositive) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double width, left, top;
+        bool valid;
+    };
+    const Case cases[] = {
+        {2.0, 0.75, 0.75, true}, {1e-3, 0.0, 0.0, true}, {1e308, 0.0, 0.0, true},
+        {-2.0, 0.75, 0.75, false}, {0.0, 0.75, 0.75, false}, {nan, 0.75, 0.75, false},
+        {inf, 0.75, 0.75, false}, {-inf, 0.75, 0.75, false}, {2.0, -5.0, 0.75, false},
+        {2.0, 0.75, -5.0, false}, {2.0, nan, 0.75, false}, {2.0, 0.75, inf, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(print_arguments_valid(c.width, c.left, c.top), c.valid)
+            << c.width << " in at " << c.left << ", " << c.top;
+}
+
+TEST(PrintLayout, ImageIsNarrowedInProportionToFitThePrintableArea) {
+    // A4 at 300 dpi: 2480 x 3508 printable pixels; a 640 x 480 image.
+    struct Case {
+        double width, left, top;
+        bool title;
+        bool fits;
+        POINT image_at;
+        SIZE image_size;
+    };
+    const Case cases[] = {
+        // Within the sheet: as print_layout places it.
+        {7.0, 0.75, 0.75, true, true, {225, 300}, {2100, 1575}},
+        // Too wide: as wide as the room right of the margin (2480 - 225).
+        {20.0, 0.75, 0.75, true, true, {225, 300}, {2255, 1691}},
+        {1e308, 0.75, 0.75, false, true, {225, 225}, {2255, 1691}},
+        // A tall margin leaves less room below than beside: the height
+        // decides (3508 - 3000 - 75 = 433 rows).
+        {7.0, 0.75, 10.0, true, true, {225, 3075}, {577, 433}},
+        // No room at all beside or below the margins.
+        {2.0, 9.0, 0.75, true, false, {0, 0}, {0, 0}},
+        {2.0, 0.75, 11.5, true, false, {0, 0}, {0, 0}},
+        {2.0, 1e308, 0.75, false, false, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " in at " << c.left << ", " << c.top);
+        PrintLayout layout{};
+        ASSERT_EQ(fit_print_layout(layout, 300, 300, c.width, c.left, c.top, 640, 480, c.title,
+                                   2480, 3508),
+                  c.fits);
+        if (!c.fits) continue;
+        EXPECT_EQ(layout.image.x, c.image_at.x);
+        EXPECT_EQ(layout.image.y, c.image_at.y);
+        EXPECT_EQ(layout.image_size.cx, c.image_size.cx);
+        EXPECT_EQ(layout.image_size.cy, c.image_size.cy);
+        EXPECT_LE(layout.image.x + layout.image_size.cx, 2480);
+        EXPECT_LE(layout.image.y + layout.image_size.cy, 3508);
     }
 }
 
@@ -338,6 +396,30 @@ TEST_F(PrintDialogStandIn, PrintAskedForFromItsOwnDialogIsDropped) {
     // The default lookup and one shown dialog: the inner print returned
     // at once instead of waiting for the outer one or sharing its record.
     EXPECT_EQ(dialog_calls.size(), 2u);
+}
+
+TEST_F(PrintDialogStandIn, SenselessSizesAndForeignHandlesPrintNothingAndRecordACode) {
+    platform_globals.print_dialog_function = default_printer_then_cancel;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double sizes[][3] = {{-2.0, 0.75, 0.75}, {0.0, 0.75, 0.75}, {nan, 0.75, 0.75},
+                               {inf, 0.75, 0.75}, {2.0, -5.0, 0.75}, {2.0, 0.75, nan}};
+    WindowState& state = test::state_of(current_window);
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size[0] << " in at " << size[1] << ", " << size[2]);
+        state.error_code = 0;
+        EXPECT_FALSE(print_image("t", size[0], size[1], size[2], 0, 0, 10, 10, false, nullptr));
+        EXPECT_EQ(get_error_code(), -11);
+    }
+    const int closed = open_window(60, 40, "closed", 0, 0, false, false);
+    HWND closed_window = window_handles[closed];
+    close_window(closed);
+    open_window(60, 40, "current", 0, 0, false, false);
+    for (HWND window : {closed_window, GetDesktopWindow()}) {
+        EXPECT_FALSE(print_image("t", 2.0, 0.75, 0.75, 0, 0, 10, 10, false, window));
+        EXPECT_EQ(get_error_code(), -17);
+    }
+    EXPECT_TRUE(dialog_calls.empty()) << "a print dialog was asked for";
 }
 
 TEST_F(PrintDialogStandIn, PrintsOfTwoWindowsTakeTurnsWithTheDialog) {

@@ -105,6 +105,7 @@ public:
     }
     ~Folder() { clear(); }
     std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+    const std::string& path() const { return path_; }
     std::vector<std::string> files() const {
         std::vector<std::string> names;
         WIN32_FIND_DATAA found;
@@ -204,6 +205,29 @@ TEST(WritePackedDib, FailuresLeaveNoFileUnderTheNameAndSayWhy) {
     // Nothing half-written is left behind.
     EXPECT_EQ(folder.files(), std::vector<std::string>{"locked.bmp"});
     free_packed_dib(dib);
+}
+
+TEST(WritePackedDib, AProcessEndedWhileItSavesLeavesNoTemporaryFile) {
+    // The child saves a 640 x 480 window again and again into one file; the
+    // close control of its close_exits window ends the process at whatever
+    // point the write has reached.
+    Folder folder("write_dib_ended");
+    const std::string picture = folder / "picture.bmp";
+    for (int run = 0; run < 30; ++run) {
+        SCOPED_TRACE(run);
+        test::Child child("\"" + test::program_folder() + "window_child.exe\" save-until-closed \"" +
+                          folder.path() + "\"");
+        ASSERT_TRUE(child.started());
+        HWND window = test::find_process_window(child.id(), "GrivoLibrary", "saving");
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(test::wait_until([&] { return exists(picture); }));
+        Sleep(static_cast<DWORD>(run % 7) * 3);  // a different moment of the write each time
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        ASSERT_EQ(child.wait(10000), 0);
+        EXPECT_EQ(folder.files(), std::vector<std::string>{"picture.bmp"});
+        // The picture under its name is always whole.
+        EXPECT_EQ(read_file(picture).size(), 54u + 640u * 3u * 480u);
+    }
 }
 
 // ---- Saving pages ------------------------------------------------------------

@@ -51,7 +51,12 @@ TEST_P(Frame, HasExactClientSizePlaceAndStyle) {
 
 INSTANTIATE_TEST_SUITE_P(Titles, Frame,
                          testing::Values(FrameCase{"Bar Chart", 640, 480, 0, 0, captioned_window_style},
-                                         FrameCase{"", 300, 200, 50, 70, captionless_window_style}));
+                                         FrameCase{"", 300, 200, 50, 70, captionless_window_style},
+                                         // Narrower than the platform's own minimum
+                                         // for a captioned window.
+                                         FrameCase{"narrow", 50, 40, 0, 0, captioned_window_style},
+                                         FrameCase{"n", 1, 1, 0, 0, captioned_window_style},
+                                         FrameCase{"", 1, 1, 20, 20, captionless_window_style}));
 
 class SystemMenu : public testing::TestWithParam<const char*> {};
 

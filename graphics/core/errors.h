@@ -22,7 +22,9 @@ struct WindowState;
     X(io, -12, "Graphics I/O error")                                   \
     X(invalid_font_file, -13, "Invalid font file")                     \
     X(invalid_font, -14, "Invalid font number")                        \
-    X(invalid_device, -15, "Invalid device number")
+    X(invalid_device, -15, "Invalid device number")                    \
+    X(window_closed, -16, "Window closed")                             \
+    X(not_a_window, -17, "Not a window of this library")
 
 namespace error_code {
 #define GRAPHICS_ERROR_CONSTANT(name, code, text) constexpr int name = code;
@@ -39,6 +41,9 @@ constexpr int page_lock_timed_out = graphics;
 // A page number outside 0..page_count-1 given to set_active_page or
 // set_visual_page changes nothing and records this.
 constexpr int bad_page = graphics;
+// A window size the pages cannot hold, a print width or margin that is not a
+// finite positive (margins: not negative) number.
+constexpr int bad_size = graphics;
 }  // namespace error_code
 
 // Records `code` as the window's error code.

@@ -1,12 +1,32 @@
+#include "core/image_export.h"
+
 #include <string>
 
+#include "core/errors.h"
 #include "core/library_state.h"
 #include "core/page_area.h"
+#include "core/print_layout.h"
 #include "graphics.h"
 #include "platform/platform.h"
 
-bool save_image_file(const char* file_name, int left, int top, int right, int bottom,
-                     bool use_active_page, HWND window) {
+namespace {
+
+// The record of the window a save or print names: the current window for a
+// null handle, else an open window of this library found in the registry.
+// Any other handle records error_code::not_a_window on the current window,
+// when there is one, and gives null.
+WindowState* export_target(HWND window) {
+    if (!window) return current_window_state(nullptr);
+    if (WindowState* state = registered_window_state(window)) return state;
+    if (WindowState* current = current_window_or_null())
+        record_error(*current, error_code::not_a_window);
+    return nullptr;
+}
+
+}  // namespace
+
+bool save_window_image(WindowState& state, const char* file_name, int left, int top, int right,
+                       int bottom, bool use_active_page) {
     const bool asked = file_name == nullptr;
     std::string name;
     if (asked) {
@@ -14,16 +34,33 @@ bool save_image_file(const char* file_name, int left, int top, int right, int bo
     } else {
         name = file_name;
     }
-    WindowState& state = *current_window_state(window);
     const PageArea area = clamp_to_page(state.width, state.height, left, top, right, bottom);
     // A program that named the file reads the result; a user who chose it in
     // the dialog is told why nothing was saved.
     return platform_save_page_area(state, area, use_active_page, name.c_str(), asked);
 }
 
-void print_image(const char* title, double width_inches, double left_margin,
-                 double top_margin, int left, int top, int right, int bottom,
-                 bool use_active_page, HWND window) {
-    platform_print_page_area(window, title, width_inches, left_margin, top_margin,
-                             Box{left, top, right, bottom}, use_active_page);
+bool print_window_image(WindowState& state, const char* title, double width_inches,
+                        double left_margin, double top_margin, int left, int top, int right,
+                        int bottom, bool use_active_page) {
+    if (!print_arguments_valid(width_inches, left_margin, top_margin)) {
+        record_error(state, error_code::bad_size);
+        return false;
+    }
+    const PrintRequest request{title, width_inches, left_margin, top_margin};
+    return platform_print_page_area(state, request, Box{left, top, right, bottom},
+                                    use_active_page);
+}
+
+bool save_image_file(const char* file_name, int left, int top, int right, int bottom,
+                     bool use_active_page, HWND window) {
+    WindowState* state = export_target(window);
+    return state && save_window_image(*state, file_name, left, top, right, bottom, use_active_page);
+}
+
+bool print_image(const char* title, double width_inches, double left_margin, double top_margin,
+                 int left, int top, int right, int bottom, bool use_active_page, HWND window) {
+    WindowState* state = export_target(window);
+    return state && print_window_image(*state, title, width_inches, left_margin, top_margin, left,
+                                       top, right, bottom, use_active_page);
 }

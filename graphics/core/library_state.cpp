@@ -6,11 +6,22 @@
 
 LibraryState library;
 
-WindowState* current_window_state(HWND window) {
-    if (window) return platform_window_record(window);
+WindowState* registered_window_state(HWND window) {
+    if (!window) return nullptr;
+    for (int n = 0; n < library.window_count; ++n)
+        if (library.window_handles[n] == window) return library.window_records[n];
+    return nullptr;
+}
+
+WindowState* current_window_or_null() {
     const int n = library.current_window;
-    if (n >= 0 && n < library.window_count && library.window_records[n])
-        return library.window_records[n];
+    if (n >= 0 && n < library.window_count) return library.window_records[n];
+    return nullptr;
+}
+
+WindowState* current_window_state(HWND window) {
+    if (window) return registered_window_state(window);
+    if (WindowState* state = current_window_or_null()) return state;
     platform_error_box("Drawing operation was attempted when there was no current window.");
     std::exit(0);
 }

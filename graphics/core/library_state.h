@@ -12,7 +12,8 @@ constexpr int no_current_window = -3;
 struct LibraryState {
     // Registry of windows, used by the caller's thread only. The index is the
     // window number; numbers are never reused. A closed window's slots are
-    // null. The records belong to their window threads.
+    // null. The registry holds each open window's record (as do its window
+    // thread and any waiting read_key); close_window lets its hold go.
     std::vector<HWND> window_handles;
     std::vector<WindowState*> window_records;
     int window_count = 0;                   // windows ever opened
@@ -32,7 +33,15 @@ struct LibraryState {
 extern LibraryState library;
 
 // The record of `window`, or, for a null handle, the current window's record.
-// With no current window it shows the error box and ends the process.
+// With no current window it shows the error box and ends the process; a
+// handle that is not an open window of this library gives null.
 WindowState* current_window_state(HWND window);
+
+// The record of an open window of this library by its handle, found in the
+// registry (never through the handle's own data); null for any other handle.
+WindowState* registered_window_state(HWND window);
+
+// The current window's record, or null when there is none (nothing shown).
+WindowState* current_window_or_null();
 
 #endif

@@ -26,4 +26,17 @@ struct PrintLayout {
 PrintLayout print_layout(int dpi_x, int dpi_y, double width_inches, double left_margin,
                          double top_margin, int cx, int cy, bool has_title);
 
+// True when a print width is finite and positive and both margins finite and
+// not negative.
+bool print_arguments_valid(double width_inches, double left_margin, double top_margin);
+
+// print_layout within a printable area of printable_cx x printable_cy printer
+// pixels: an image that would reach beyond it is made narrower, keeping its
+// proportions, until it fits. False when no image of at least one printer
+// pixel fits beside and below the margins (and title); `layout` is then
+// untouched. The arguments are valid ones (print_arguments_valid).
+bool fit_print_layout(PrintLayout& layout, int dpi_x, int dpi_y, double width_inches,
+                      double left_margin, double top_margin, int cx, int cy, bool has_title,
+                      int printable_cx, int printable_cy);
+
 #endif

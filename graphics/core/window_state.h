@@ -57,7 +57,7 @@ struct WindowState {
     bool double_buffer = false;
     bool close_exits = false;
     HWND hwnd = nullptr;                 // set by the platform once the window exists
-    WindowPlatform* platform = nullptr;  // owned by the window thread
+    WindowPlatform* platform = nullptr;  // freed with the record by its last holder
 
     // ---- Pages -------------------------------------------------------------
     // Drawing goes to the active page; the screen shows the visual page.

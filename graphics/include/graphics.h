@@ -28,7 +28,11 @@ extern "C" {
 // ---- Windows ---------------------------------------------------------------
 // Window numbers start at 0 and are never reused; the window opened last is the
 // current window. An operation that needs a current window when there is none
-// shows an "Error" box and ends the process with status 0.
+// shows an "Error" box and ends the process with status 0. Sizes: each side
+// 1..32767 and at most 16,777,216 pixels in all (4096 x 4096); any other size
+// gives -1 without a box and records -11 on the current window, if any. A
+// title longer than 4095 characters is cut to 4095. Windows still open when
+// the process ends through exit (or main returning) are closed first.
 
 // Opens a width x height client area at outer (left, top); returns its number or -1.
 int open_window(int width, int height, const char* title, int left, int top,
@@ -140,6 +144,8 @@ void set_text_style(int font, int direction, int char_size);
 void draw_text_at(int x, int y, const char* text);
 
 // ---- Keyboard ----------------------------------------------------------------
+// A read_key waiting while its window is closed (from any thread) returns 0
+// and records -16 on that window.
 
 // Returns the next key byte typed into the current window, waiting for one (special keys: 0, scan code).
 int read_key(void);
@@ -152,19 +158,25 @@ bool key_waiting(void);
 // Returns the current window's error code: 0 or a negative code.
 int get_error_code(void);
 
-// Returns the message for an error code 0..-15, or "Unknown error code".
+// Returns the message for an error code 0..-17, or "Unknown error code".
 const char* get_error_message(int code);
 
 // ---- Image export ----------------------------------------------------------------
 // Rectangles are in page pixels, corners included, clamped to the page; a null
 // window means the current window; use_active_page false takes the shown page.
+// A handle that is not an open window of this library (a closed one, another
+// program's) does nothing, returns false and records -17 on the current
+// window, if any. Printing needs a finite width > 0 and finite margins >= 0
+// (else -11, nothing printed); the image is made narrower, in proportion,
+// where it would leave the printable area, and nothing is printed (-11) when
+// the margins leave no room.
 
 // Saves the rectangle as a .bmp file (a null name asks with the save dialog); true when written.
 bool save_image_file(const char* file_name, int left, int top, int right,
                      int bottom, bool use_active_page, struct HWND__* window);
 
-// Prints the rectangle width_inches wide at the margins, under `title` (null: the window's).
-void print_image(const char* title, double width_inches, double left_margin,
+// Prints the rectangle width_inches wide at the margins, under `title` (null: the window's); true when sent.
+bool print_image(const char* title, double width_inches, double left_margin,
                  double top_margin, int left, int top, int right, int bottom,
                  bool use_active_page, struct HWND__* window);
 

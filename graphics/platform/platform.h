@@ -19,15 +19,15 @@
 // Starts the window thread, which makes the window and its four pages. Sets
 // state.hwnd and state.platform and returns true once the window is shown;
 // on failure shows why when there is a reason to show, releases the record
-// and returns false. The record then belongs to the window thread.
+// and returns false. On success the record is held twice: by the window
+// thread and by the registry (released by platform_close_window); it is
+// freed when the last holder lets it go.
 bool platform_open_window(WindowState& state);
 
-// Destroys the window and its pages; its thread then ends and releases the
-// record. Returns once the pages are gone.
+// Destroys the window and its pages, wakes a read_key waiting on it, waits
+// (bounded) for its thread to end, and lets the registry's hold on the record
+// go. The caller must not use the record afterwards.
 void platform_close_window(WindowState& state);
-
-// The record of a window by its handle; null when it has none (any more).
-WindowState* platform_window_record(HWND window);
 
 // ---- Errors -----------------------------------------------------------------
 
@@ -67,7 +67,9 @@ void platform_queue_repaint(WindowState& state, const Box* client_area);
 
 // ---- Input ---------------------------------------------------------------------
 
-// The next key byte typed into the window, waiting for one.
+// The next key byte typed into the window, waiting for one; 0 when the window
+// closes while it waits (with error_code::window_closed recorded). The record
+// stays alive while it waits, whichever thread closes the window.
 int platform_read_key(WindowState& state);
 
 // True when a key byte is queued for the window; never waits.
@@ -92,10 +94,20 @@ bool platform_ask_save_file_name(std::string& name);
 bool platform_save_page_area(WindowState& state, const PageArea& area, bool use_active_page,
                              const char* file_name, bool report_failure);
 
+// What print_image asks for: the title (null: the window's) and the width and
+// margins in inches, already checked with print_arguments_valid.
+struct PrintRequest {
+    const char* title;
+    double width_inches;
+    double left_margin;
+    double top_margin;
+};
+
 // Prints the rectangle with corners `corners` (both included, clamped to the
-// page) of `window` (null: the current window) after the print dialog.
-void platform_print_page_area(HWND window, const char* title, double width_inches,
-                              double left_margin, double top_margin, const Box& corners,
-                              bool use_active_page);
+// page) of the window after the print dialog, fitted into the printable area;
+// true when the job was sent. Records error_code::bad_size, printing nothing,
+// when no image fits beside the margins.
+bool platform_print_page_area(WindowState& state, const PrintRequest& request,
+                              const Box& corners, bool use_active_page);
 
 #endif

@@ -4,12 +4,142 @@
 //   draw-after-close    opens windows 0 and 1, closes 1, then draws
 //   wait-close-exits    opens a close_exits window and waits in read_key
 //   class-taken         takes the window class name first, then opens a window
+//   foreign-handles     saves and prints with handles that are no open window
+//                       of the library; all must fail with -17 recorded
+//   close-while-reading closes the window from another thread while the
+//                       main thread waits in read_key
+//   read-while-closing  waits in read_key on another thread while the main
+//                       thread closes the window
+//   long-title          opens a window with a 40,000-character title
+//   exit-with-windows   returns from main with busy windows open; an exit
+//                       handler that runs after the library's checks that no
+//                       window thread is left running
+//   save-until-closed FOLDER   opens a close_exits window and saves it into
+//                       FOLDER\picture.bmp again and again until the process
+//                       is ended through the close control
 // Exit statuses other than the library's own 0 tell the test what went wrong.
 #include <windows.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "graphics.h"
+
+namespace {
+
+// Saving and printing with `window` must fail and record -17 each time (a
+// different code is recorded before each call so that each is seen).
+int expect_refused(HWND window, int status) {
+    set_line_style(99, 0, 1);  // records -11
+    if (save_image_file("refused.bmp", 0, 0, 10, 10, true, window)) return status;
+    if (get_error_code() != -17) return status + 1;
+    set_line_style(99, 0, 1);
+    if (print_image("refused", 2.0, 0.5, 0.5, 0, 0, 10, 10, true, window)) return status + 2;
+    if (get_error_code() != -17) return status + 3;
+    if (GetFileAttributesA("refused.bmp") != INVALID_FILE_ATTRIBUTES) return status + 4;
+    return 0;
+}
+
+LRESULT CALLBACK foreign_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return DefWindowProcA(window, message, wparam, lparam);
+}
+
+int foreign_handles() {
+    const int closed = open_window(120, 90, "closed", 0, 0, false, false);
+    HWND closed_window = FindWindowA("GrivoLibrary", "closed");
+    close_window(closed);
+    open_window(200, 100, "a", 0, 0, false, false);
+
+    // A window of this program's own, with user data of its own.
+    WNDCLASSA own{};
+    own.lpfnWndProc = foreign_procedure;
+    own.lpszClassName = "ForeignWindow";
+    RegisterClassA(&own);
+    HWND foreign = CreateWindowA("ForeignWindow", "foreign", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                 nullptr, nullptr, nullptr, nullptr);
+    static long user_data[64] = {0x12345678};
+    SetWindowLongPtrA(foreign, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(user_data));
+    HWND destroyed = CreateWindowA("ForeignWindow", "gone", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                   nullptr, nullptr, nullptr, nullptr);
+    DestroyWindow(destroyed);
+
+    if (!closed_window) return 9;
+    if (int status = expect_refused(GetDesktopWindow(), 10)) return status;
+    if (int status = expect_refused(closed_window, 20)) return status;
+    if (int status = expect_refused(foreign, 30)) return status;
+    if (int status = expect_refused(destroyed, 40)) return status;
+    if (int status = expect_refused(reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x4321)), 50))
+        return status;
+    DestroyWindow(foreign);
+    return 0;
+}
+
+int close_while_reading() {
+    open_window(160, 120, "reading", 0, 0, false, false);
+    std::thread closer([] {
+        Sleep(300);
+        close_window(-1);
+    });
+    const int key = read_key();
+    closer.join();
+    return key == 0 ? 0 : 7;
+}
+
+int read_while_closing() {
+    open_window(160, 120, "reading", 0, 0, false, false);
+    std::atomic<int> key{-1000};
+    std::thread reader([&] { key = read_key(); });
+    Sleep(300);
+    close_window(-1);
+    reader.join();
+    return key == 0 ? 0 : 7;
+}
+
+int long_title() {
+    const std::string title(40000, 't');
+    const int number = open_window(160, 120, title.c_str(), 0, 0, false, false);
+    if (number < 0) return 7;
+    HWND window = FindWindowA("GrivoLibrary", nullptr);
+    if (!window) return 8;
+    return GetWindowTextLengthA(window) == 4095 ? 0 : 9;
+}
+
+std::vector<HANDLE> window_threads;
+
+void check_window_threads_ended() {
+    for (HANDLE thread : window_threads)
+        if (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0) ExitProcess(7);
+}
+
+int exit_with_windows() {
+    std::atexit(check_window_threads_ended);  // runs after the library's handler
+    for (int i = 0; i < 3; ++i) {
+        const std::string title = "busy " + std::to_string(i);
+        open_window(200, 150, title.c_str(), 40 * i, 0, false, false);
+        HWND window = FindWindowA("GrivoLibrary", title.c_str());
+        if (!window) return 8;
+        const DWORD id = GetWindowThreadProcessId(window, nullptr);
+        window_threads.push_back(OpenThread(SYNCHRONIZE, FALSE, id));
+        for (int line = 0; line < 200; ++line) draw_line(0, line % 150, 199, 149 - line % 150);
+        for (int move = 0; move < 50; ++move)
+            PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(move, move));
+    }
+    return 0;  // with the three windows open and their threads busy
+}
+
+int save_until_closed(const char* folder) {
+    open_window(640, 480, "saving", 0, 0, false, true);
+    set_fill_style(1, 12);
+    fill_bar(10, 10, 600, 400);
+    const std::string name = std::string(folder) + "\\picture.bmp";
+    for (;;) save_image_file(name.c_str(), 0, 0, 639, 479, true, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const char* scenario = argc > 1 ? argv[1] : "";
@@ -38,5 +168,11 @@ int main(int argc, char** argv) {
         const int number = open_window(160, 120, "never", 0, 0, false, false);
         return number == -1 ? 0 : 6;
     }
+    if (!std::strcmp(scenario, "foreign-handles")) return foreign_handles();
+    if (!std::strcmp(scenario, "close-while-reading")) return close_while_reading();
+    if (!std::strcmp(scenario, "read-while-closing")) return read_while_closing();
+    if (!std::strcmp(scenario, "long-title")) return long_title();
+    if (!std::strcmp(scenario, "exit-with-windows")) return exit_with_windows();
+    if (!std::strcmp(scenario, "save-until-closed") && argc > 2) return save_until_closed(argv[2]);
     return 2;
 }

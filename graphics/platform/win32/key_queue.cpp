@@ -1,3 +1,4 @@
+#include "core/errors.h"
 #include "platform/platform.h"
 #include "platform/win32/key_queue.h"
 #include "platform/win32/platform_window.h"
@@ -19,12 +20,18 @@ constexpr SpecialKey special_keys[] = {
     {VK_F6, 0x40},    {VK_F7, 0x41},    {VK_F8, 0x42},     {VK_F9, 0x43},
 };
 
-void append_bytes(WindowPlatform& state, const unsigned char* bytes, int count) {
+// Appends `count` bytes `times` times over: a held key's message stands for
+// as many presses as its repeat count.
+void append_bytes(WindowPlatform& state, const unsigned char* bytes, int count, unsigned times) {
     EnterCriticalSection(&state.key_lock);
-    for (int i = 0; i < count; ++i) state.key_queue.push_back(bytes[i]);
+    for (unsigned n = 0; n < times; ++n)
+        for (int i = 0; i < count; ++i) state.key_queue.push_back(bytes[i]);
     LeaveCriticalSection(&state.key_lock);
     SetEvent(state.key_event);
 }
+
+// Presses a key message stands for: its repeat count, at least one.
+unsigned presses(unsigned short repeat_count) { return repeat_count ? repeat_count : 1u; }
 
 }  // namespace
 
@@ -34,21 +41,23 @@ int special_key_scan_code(unsigned virtual_key) {
     return -1;
 }
 
-void queue_char(HWND window, WPARAM character, short repeat_count) {
-    WindowPlatform& state = platform_of(*platform_window_record(window));
+void queue_char(WindowState& record, WPARAM character, unsigned short repeat_count) {
+    WindowPlatform& state = platform_of(record);
+    HWND window = record.hwnd;
     const unsigned char byte = static_cast<unsigned char>(character & 0xFF);
-    append_bytes(state, &byte, 1);
+    append_bytes(state, &byte, 1, presses(repeat_count));
     const WPARAM widened = static_cast<WPARAM>(static_cast<LONG_PTR>(static_cast<signed char>(byte)));
     DefWindowProcA(window, WM_CHAR, widened, static_cast<LPARAM>(static_cast<unsigned short>(repeat_count)));
 }
 
-void queue_special_key(HWND window, WPARAM virtual_key, short repeat_count,
+void queue_special_key(WindowState& record, WPARAM virtual_key, unsigned short repeat_count,
                        unsigned short key_data) {
-    WindowPlatform& state = platform_of(*platform_window_record(window));
+    WindowPlatform& state = platform_of(record);
+    HWND window = record.hwnd;
     const int scan_code = special_key_scan_code(static_cast<unsigned>(virtual_key));
     if (scan_code >= 0) {
         const unsigned char pair[2] = {0, static_cast<unsigned char>(scan_code)};
-        append_bytes(state, pair, 2);
+        append_bytes(state, pair, 2, presses(repeat_count));
     }
     const LPARAM original = static_cast<LPARAM>(
         (static_cast<DWORD>(key_data) << 16) | static_cast<unsigned short>(repeat_count));
@@ -56,21 +65,33 @@ void queue_special_key(HWND window, WPARAM virtual_key, short repeat_count,
 }
 
 int platform_read_key(WindowState& record) {
+    // A close on another thread must not free what this read waits on.
+    hold_record(record);
     WindowPlatform& state = platform_of(record);
     EnterCriticalSection(&state.key_lock);
     if (!state.key_queue.empty()) {
         ResetEvent(state.key_event);
     } else {
-        do {
+        while (state.key_queue.empty() && !state.closed) {
             LeaveCriticalSection(&state.key_lock);
             WaitForSingleObject(state.key_event, INFINITE);
             EnterCriticalSection(&state.key_lock);
-        } while (state.key_queue.empty());
+        }
     }
-    const unsigned char byte = state.key_queue.front();
-    state.key_queue.pop_front();
+    int key = 0;
+    const bool ended = state.key_queue.empty();
+    if (!ended) {
+        key = static_cast<signed char>(state.key_queue.front());
+        state.key_queue.pop_front();
+    } else {
+        // Closed with nothing queued: pass the wake-up on to any other
+        // reader of this window.
+        SetEvent(state.key_event);
+    }
     LeaveCriticalSection(&state.key_lock);
-    return static_cast<signed char>(byte);
+    if (ended) record_error(record, error_code::window_closed);
+    release_record(record);
+    return key;
 }
 
 bool platform_key_waiting(WindowState& record) {

@@ -14,11 +14,15 @@ using KeyQueue = std::deque<unsigned char>;
 // virtual-key code queues nothing.
 int special_key_scan_code(unsigned virtual_key);
 
-// WM_CHAR handler: queues the low 8 bits of the character.
-void queue_char(HWND window, WPARAM character, short repeat_count);
+struct WindowState;
 
-// WM_KEYDOWN handler: queues 0 and the scan code for one of the 20 special keys.
-void queue_special_key(HWND window, WPARAM virtual_key, short repeat_count,
+// WM_CHAR handler: queues the low 8 bits of the character, once per press
+// the repeat count gives (a count of 0 counts as 1).
+void queue_char(WindowState& state, WPARAM character, unsigned short repeat_count);
+
+// WM_KEYDOWN handler: queues 0 and the scan code for one of the 20 special
+// keys, once per press the repeat count gives.
+void queue_special_key(WindowState& state, WPARAM virtual_key, unsigned short repeat_count,
                        unsigned short key_data);
 
 #endif

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "core/window_state.h"
 #include "platform/win32/key_queue.h"
 #include "platform/win32/mouse_events.h"
@@ -69,9 +71,28 @@ struct WindowPlatform {
 
     HANDLE ready_event = nullptr;  // set by the window thread once the window is shown
     DWORD thread_id = 0;
+    HANDLE thread = nullptr;       // the window thread; the registry's side closes it
+
+    // ---- Lifetime ------------------------------------------------------------
+    // Holders of the record: the window thread, the registry, and each
+    // read_key waiting on the window. The last one to let go frees it.
+    std::atomic<int> holders{0};
+    // Set under key_lock once the window is destroyed: no key arrives any more.
+    bool closed = false;
 };
 
 // The platform part of a record.
 inline WindowPlatform& platform_of(WindowState& state) { return *state.platform; }
+
+// Takes one more hold on a record.
+void hold_record(WindowState& state);
+
+// Lets one hold go; the last frees the record and its platform part.
+void release_record(WindowState& state);
+
+// Window thread: the record of one of its own windows by the window's data,
+// null while the window is being made and once its loop has ended. Never
+// used for a handle that a program passes in.
+WindowState* platform_window_record(HWND window);
 
 #endif

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/errors.h"
 #include "core/library_state.h"
 #include "core/print_layout.h"
 #include "platform/platform.h"
@@ -77,30 +78,36 @@ bool find_default_printer() {
 
 }  // namespace
 
-void platform_print_page_area(HWND window, const char* title, double width_inches,
-                              double left_margin, double top_margin, const Box& corners,
-                              bool use_active_page) {
+bool platform_print_page_area(WindowState& state, const PrintRequest& request,
+                              const Box& corners, bool use_active_page) {
     PrintLock lock;
-    if (!lock.held()) return;
-    if (!find_default_printer()) return;
+    if (!lock.held()) return false;
+    if (!find_default_printer()) return false;
     PRINTDLGA& record = platform_globals.print_dialog_record;
     record.Flags |= PD_RETURNDC;
-    if (!platform_globals.print_dialog_function(&record)) return;
+    if (!platform_globals.print_dialog_function(&record)) return false;
     HDC printer = record.hDC;
     record.hDC = nullptr;  // this call owns it and deletes it below
+    if (!printer) return false;
 
-    WindowState& state = *current_window_state(window);
-    const std::string text = title ? title : state.title;
+    const std::string text = request.title ? request.title : state.title;
     // The lock is held only while the copy is taken, not while the job prints.
     PageCopy copy = copy_window_page(
         state,
         clamp_to_page(state.width, state.height, corners.left, corners.top, corners.right,
                       corners.bottom),
         use_active_page);
-    if (copy.dc) {
-        const PrintLayout layout =
-            print_layout(GetDeviceCaps(printer, LOGPIXELSX), GetDeviceCaps(printer, LOGPIXELSY),
-                         width_inches, left_margin, top_margin, copy.cx, copy.cy, !text.empty());
+    bool sent = false;
+    PrintLayout layout{};
+    // The printable area of the sheet, in printer pixels.
+    const bool fits =
+        copy.dc && fit_print_layout(layout, GetDeviceCaps(printer, LOGPIXELSX),
+                                    GetDeviceCaps(printer, LOGPIXELSY), request.width_inches,
+                                    request.left_margin, request.top_margin, copy.cx, copy.cy,
+                                    !text.empty(), GetDeviceCaps(printer, HORZRES),
+                                    GetDeviceCaps(printer, VERTRES));
+    if (copy.dc && !fits) record_error(state, error_code::bad_size);
+    if (fits) {
         DOCINFOA document{};
         document.cbSize = sizeof document;
         document.lpszDocName = "Windows Grivo";
@@ -114,10 +121,11 @@ void platform_print_page_area(HWND window, const char* title, double width_inche
                            layout.image_size.cy, copy.dc, 0, 0, copy.cx, copy.cy, SRCCOPY);
             printed = printed && EndPage(printer) > 0;
             // A job that lost its page is cancelled rather than sent half made.
-            if (printed) EndDoc(printer);
+            if (printed) sent = EndDoc(printer) > 0;
             else AbortDoc(printer);
         }
     }
     release_page_copy(copy);
     DeleteDC(printer);
+    return sent;
 }

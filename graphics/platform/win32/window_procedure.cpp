@@ -1,5 +1,6 @@
 #include "platform/win32/window_procedure.h"
 
+#include "core/image_export.h"
 #include "graphics.h"
 #include "platform/platform.h"
 #include "platform/win32/drawing_objects.h"
@@ -12,27 +13,36 @@ namespace {
 constexpr int whole_page = 0x7FFFFFFF;
 constexpr double print_margin_inches = 0.75;
 
-// Carries out an image command of the system menu; false for any other
-// command.
-bool run_image_command(HWND window, UINT command) {
+// Carries out an image command of the system menu for the window of
+// `state`; false for any other command.
+bool run_image_command(WindowState& state, UINT command) {
     double width_inches;
     switch (command) {
     case command_print_2_inches: width_inches = 2.0; break;
     case command_print_4_5_inches: width_inches = 4.5; break;
     case command_print_7_inches: width_inches = 7.0; break;
     case command_save_image:
-        save_image_file(nullptr, 0, 0, whole_page, whole_page, false, window);
+        save_window_image(state, nullptr, 0, 0, whole_page, whole_page, false);
         return true;
     default: return false;
     }
-    print_image(nullptr, width_inches, print_margin_inches, print_margin_inches, 0, 0,
-                whole_page, whole_page, false, window);
+    print_window_image(state, nullptr, width_inches, print_margin_inches, print_margin_inches, 0,
+                       0, whole_page, whole_page, false);
     return true;
 }
 
 }  // namespace
 
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_GETMINMAXINFO) {
+        // Sent while the window is made, before it has a record: without this
+        // the platform would widen a narrow captioned window to its own
+        // minimum, and the client area would no longer have the size asked.
+        DefWindowProcA(window, message, wparam, lparam);
+        MINMAXINFO& limits = *reinterpret_cast<MINMAXINFO*>(lparam);
+        limits.ptMinTrackSize = POINT{1, 1};
+        return 0;
+    }
     WindowState* state = platform_window_record(window);
     if (!state) {
         // Creation is still under way, or the loop has ended: the platform's
@@ -43,7 +53,8 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
 
     switch (message) {
     case WM_DESTROY:
-        release_window_resources(window);
+        release_window_resources(*state);
+        PostQuitMessage(0);
         return 0;
     case WM_PAINT:
         paint_window(window);
@@ -60,13 +71,13 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         return HTCAPTION;
     }
     case WM_KEYDOWN:
-        queue_special_key(window, wparam, static_cast<short>(LOWORD(lparam)), HIWORD(lparam));
+        queue_special_key(*state, wparam, LOWORD(lparam), HIWORD(lparam));
         return 0;
     case WM_CHAR:
-        queue_char(window, wparam, static_cast<short>(LOWORD(lparam)));
+        queue_char(*state, wparam, LOWORD(lparam));
         return 0;
     case WM_SYSCOMMAND:
-        if (run_image_command(window, LOWORD(wparam))) return 0;
+        if (run_image_command(*state, LOWORD(wparam))) return 0;
         break;
     case WM_LBUTTONDBLCLK:
         return 1;
@@ -100,13 +111,12 @@ void paint_window(HWND window) {
     EndPaint(window, &paint);
 }
 
-void release_window_resources(HWND window) {
-    WindowState* state = platform_window_record(window);
-    WindowPlatform& platform = platform_of(*state);
+void release_window_resources(WindowState& state) {
+    WindowPlatform& platform = platform_of(state);
     {
         // The window is going: its pages go even if the wait times out.
         const PageGuard guard(platform.page_lock);
-        release_drawing_objects(*state);
+        release_drawing_objects(state);
         for (int page = 0; page < page_count; ++page) {
             HDC dc = platform.page_dc[page];
             if (!dc) continue;
@@ -115,10 +125,11 @@ void release_window_resources(HWND window) {
             platform.page_dc[page] = nullptr;
         }
     }
-    KillTimer(window, repaint_timer_id);
-    CloseHandle(platform.key_event);
-    CloseHandle(platform.ready_event);
-    platform.key_event = nullptr;
-    platform.ready_event = nullptr;
-    PostQuitMessage(0);
+    KillTimer(state.hwnd, repaint_timer_id);
+    // A read_key waiting on the window wakes and sees it closed; the events
+    // themselves live as long as the record.
+    EnterCriticalSection(&platform.key_lock);
+    platform.closed = true;
+    LeaveCriticalSection(&platform.key_lock);
+    SetEvent(platform.key_event);
 }

@@ -9,8 +9,11 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
 // WM_PAINT: copies the invalid area from the visual page.
 void paint_window(HWND window);
 
-// WM_DESTROY: releases the pages and the font, closes the events, ends the loop.
-void release_window_resources(HWND window);
+struct WindowState;
+
+// WM_DESTROY (and the end of a loop that ended otherwise): releases the pages
+// and drawing objects and marks the window closed, waking a waiting read_key.
+void release_window_resources(WindowState& state);
 
 // Thread routine of every window thread; the argument is the WindowState,
 // whose platform part the thread makes and releases.

@@ -32,17 +32,41 @@ bool make_pages(WindowState& state) {
     for (int page = 0; made && page < page_count; ++page) {
         HDC dc = CreateCompatibleDC(window_dc);
         HBITMAP bitmap = dc ? CreateCompatibleBitmap(window_dc, state.width, state.height) : nullptr;
-        if (!bitmap) {
+        // A page that did not take its bitmap would keep the DC's own
+        // one-pixel bitmap: drawing would silently go nowhere.
+        HGDIOBJ kept = bitmap ? SelectObject(dc, bitmap) : nullptr;
+        if (!kept) {
             platform_error_box(nullptr);
+            if (bitmap) DeleteObject(bitmap);
             if (dc) DeleteDC(dc);
             made = false;
             break;
         }
         platform.page_dc[page] = dc;
-        platform.page_saved_bitmap[page] = static_cast<HBITMAP>(SelectObject(dc, bitmap));
+        platform.page_saved_bitmap[page] = static_cast<HBITMAP>(kept);
     }
     ReleaseDC(state.hwnd, window_dc);
     return made;
+}
+
+// Longest wait of close_window for a window thread to end.
+constexpr DWORD close_wait_ms = 10000;
+
+// Waits up to close_wait_ms for `thread` to end. Messages sent to the
+// caller's own windows meanwhile are handled (the ending window's thread may
+// send to them, for instance when the activation moves); posted ones stay
+// queued for the caller's loop.
+void wait_for_thread_end(HANDLE thread) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD waited = GetTickCount() - start;
+        if (waited >= close_wait_ms) return;
+        const DWORD woke = MsgWaitForMultipleObjectsEx(1, &thread, close_wait_ms - waited,
+                                                       QS_SENDMESSAGE, 0);
+        if (woke != WAIT_OBJECT_0 + 1) return;  // ended, timed out or failed
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
 }
 
 // Releases a record, and its platform part, that no window thread uses.
@@ -67,8 +91,11 @@ DWORD WINAPI window_thread_main(LPVOID record) {
                                   state.top, outer.cx, outer.cy, nullptr, nullptr,
                                   platform_globals.module_instance, nullptr);
     if (!window) {
-        platform_error_box(nullptr);
-        return 0;  // platform_open_window releases the record once it sees this thread end
+        // Some failures leave no reason: a box then says what failed.
+        if (GetLastError() != 0) platform_error_box(nullptr);
+        else platform_error_box("The window could not be made.");
+        release_record(state);  // platform_open_window lets its hold go once it sees this thread end
+        return 0;
     }
     append_image_commands(window);
     state.hwnd = window;
@@ -76,7 +103,9 @@ DWORD WINAPI window_thread_main(LPVOID record) {
     state.visual_page = 0;
     if (!make_pages(state)) {
         // Nothing was shown; the window goes with its thread.
+        release_window_resources(state);
         DestroyWindow(window);
+        release_record(state);
         return 0;
     }
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
@@ -97,10 +126,13 @@ DWORD WINAPI window_thread_main(LPVOID record) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    // The window outlives this record by the moment it takes the thread to
-    // end; detach it so that a late message finds no record.
+    // A loop ended by a stray quit message leaves the pages: they go now,
+    // and a waiting read_key learns that no key will come.
+    if (!platform_of(state).closed) release_window_resources(state);
+    // The window outlives this thread's hold on the record by the moment it
+    // takes the thread to end; detach it so that a late message finds none.
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-    discard_record(&state);
+    release_record(state);
     return static_cast<DWORD>(message.wParam);
 }
 
@@ -115,6 +147,7 @@ bool platform_open_window(WindowState& state) {
         return false;
     }
     state.platform = platform;
+    platform->holders = 2;  // the window thread's and the registry's
     platform->key_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     platform->ready_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     if (!platform->key_event || !platform->ready_event) {
@@ -130,27 +163,39 @@ bool platform_open_window(WindowState& state) {
     }
     const HANDLE waits[2] = {thread, platform->ready_event};
     const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
-    if (woke == WAIT_OBJECT_0) {  // the thread ended without a window
+    if (woke == WAIT_OBJECT_0) {  // the thread ended without a window, its hold let go
         CloseHandle(thread);
-        discard_record(&state);
+        release_record(state);
         return false;
     }
     if (woke != WAIT_OBJECT_0 + 1) {
         // The wait itself failed: the thread may still be using the record,
-        // so it stays with the thread rather than being freed under it.
+        // and keeps its own hold on it.
         platform_error_box(nullptr);
         CloseHandle(thread);
+        release_record(state);
         return false;
     }
-    CloseHandle(thread);
+    platform->thread = thread;
     return true;
 }
 
 void platform_close_window(WindowState& state) {
     release_shown_page_dc(state);  // on the thread that got it
-    SendMessageA(state.hwnd, WM_DESTROY, 0, 0);
-}
-
-WindowState* platform_window_record(HWND window) {
-    return reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    WindowPlatform& platform = platform_of(state);
+    HANDLE thread = platform.thread;
+    platform.thread = nullptr;
+    // The window thread releases the pages and ends its loop (bounded: a
+    // thread that does not answer does not hang the caller).
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(state.hwnd, WM_DESTROY, 0, 0, SMTO_NORMAL, close_wait_ms, &answer);
+    if (thread) {
+        // Waiting for the thread to end means that nothing of the window
+        // still runs once the caller goes on, for instance to end the
+        // process. The window thread itself (a mouse handler closing its own
+        // window) cannot wait for itself.
+        if (platform.thread_id != GetCurrentThreadId()) wait_for_thread_end(thread);
+        CloseHandle(thread);
+    }
+    release_record(state);
 }

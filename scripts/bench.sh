@@ -11,6 +11,7 @@ choose_archs
 arch=x86_64
 [ ${#run_archs[@]} -gt 1 ] && arch=i686
 BUILD_TARGET=graphics_bench "$root/scripts/build.sh" "$arch" >/dev/null
+BUILD_TARGET=input_text_bench "$root/scripts/build.sh" "$arch" >/dev/null
 WINE_OWN_DISPLAY=1
 . "$root/scripts/wine-session.sh"
 display_start
@@ -25,3 +26,5 @@ echo "Build: $(arch_name "$arch"), $compiler $("$compiler" -dumpversion), $WINEA
 echo "Wine: $("$WINELOADER" --version) ($WINELOADER); display: Xvfb 1280x1024x24"
 echo
 wine_start "$root/build/$arch/bench/graphics_bench.exe" "$@"
+echo
+wine_start "$root/build/$arch/bench/input_text_bench.exe"

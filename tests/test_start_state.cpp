@@ -227,7 +227,7 @@ TEST(ErrorMessages, EveryCodeHasItsText) {
         "Device driver not found", "Invalid device driver file",
         "Insufficient memory to load driver", "Out of memory in scan fill",
         "Out of memory in flood fill", "Font file not found",
-        "Not enough meory to load font", "Invalid mode for selected driver",
+        "Not enough memory to load font", "Invalid mode for selected driver",
         "Graphics error", "Graphics I/O error", "Invalid font file", "Invalid font number",
         "Invalid device number",
     };

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/errors.h"
 #include "core/library_state.h"
 #include "core/page_area.h"
 #include "graphics.h"
@@ -18,7 +19,9 @@ bool save_image_file(const char* file_name, int left, int top, int right, int bo
     const PageArea area = clamp_to_page(state.width, state.height, left, top, right, bottom);
     // A program that named the file reads the result; a user who chose it in
     // the dialog is told why nothing was saved.
-    return platform_save_page_area(state, area, use_active_page, name.c_str(), asked);
+    if (platform_save_page_area(state, area, use_active_page, name.c_str(), asked)) return true;
+    record_error(state, error_code::file_not_written);
+    return false;
 }
 
 void print_image(const char* title, double width_inches, double left_margin,

@@ -49,6 +49,15 @@ bool platform_fill_bar(WindowState& state, const Box& area);
 // Draws `text` (null: nothing) at (x, y) with the text state.
 bool platform_draw_text(WindowState& state, int x, int y, const char* text);
 
+// Measures `text` (not null) with the text state: its extent along the
+// writing direction and across it, and the font's ascent, in pixels.
+struct TextExtent {
+    int along = 0;
+    int across = 0;
+    int ascent = 0;
+};
+bool platform_measure_text(WindowState& state, const char* text, TextExtent& extent);
+
 // Adds `client_area` (null: the whole client area) to what the window thread
 // repaints from the visual page at its next frame.
 void platform_queue_repaint(WindowState& state, const Box* client_area);
@@ -57,6 +66,25 @@ void platform_queue_repaint(WindowState& state, const Box* client_area);
 
 // The next key byte typed into the window, waiting for one.
 int platform_read_key(WindowState& state);
+
+// Whether `key` (a key number of graphics.h, letters upper case) is down in
+// the window: 1 or 0, or -1 when the number names no key.
+int platform_key_state(WindowState& state, int key);
+
+// Whether mouse button 0..2 (left, right, middle) is down in the window.
+bool platform_mouse_button_down(WindowState& state, int button);
+
+// The mouse queues of the kinds 0..9 of graphics.h; they are filled by the
+// window thread.
+bool platform_mouse_event_waiting(WindowState& state, int kind);
+bool platform_take_mouse_event(WindowState& state, int kind, int& x, int& y);
+void platform_clear_mouse_events(WindowState& state, int kind);
+void platform_keep_mouse_events(WindowState& state, int kind, bool keep_all);
+void platform_set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler);
+
+// Whole wheel notches turned in the window since the last reset; with
+// `reset` the count goes back to 0 instead.
+int platform_mouse_wheel(WindowState& state, bool reset);
 
 // ---- Image export ----------------------------------------------------------------
 

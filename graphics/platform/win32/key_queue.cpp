@@ -34,6 +34,12 @@ int special_key_scan_code(unsigned virtual_key) {
     return -1;
 }
 
+int special_key_virtual_key(int scan_code) {
+    for (const SpecialKey& key : special_keys)
+        if (key.scan_code == scan_code) return static_cast<int>(key.virtual_key);
+    return -1;
+}
+
 void queue_char(HWND window, WPARAM character, short repeat_count) {
     WindowPlatform& state = platform_of(*platform_window_record(window));
     const unsigned char byte = static_cast<unsigned char>(character & 0xFF);

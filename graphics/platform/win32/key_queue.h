@@ -14,6 +14,9 @@ using KeyQueue = std::deque<unsigned char>;
 // virtual-key code queues nothing.
 int special_key_scan_code(unsigned virtual_key);
 
+// The virtual-key code of the special key with `scan_code`, or -1.
+int special_key_virtual_key(int scan_code);
+
 // WM_CHAR handler: queues the low 8 bits of the character.
 void queue_char(HWND window, WPARAM character, short repeat_count);
 

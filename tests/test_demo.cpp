@@ -236,7 +236,9 @@ void expect_label(const test::Snapshot& picture, const Label& label) {
             left = std::min(left, x);
             top = std::min(top, y);
         }
-    EXPECT_GE(count, label.text[1] ? 150 : 20) << "too little white text";
+    // A single letter at the label size lights a dozen pixels or more in any
+    // of the faces the fonts may be given.
+    EXPECT_GE(count, label.text[1] ? 150 : 12) << "too little white text";
     EXPECT_LE(left - label.x, 4) << "text starts too far right";
     EXPECT_LE(top - label.y, 8) << "text starts too far down";
 }

@@ -214,7 +214,7 @@ TEST_F(StartState, ResetUndoesEveryChange) {
 TEST_F(StartState, EachWindowKeepsItsOwnErrorCode) {
     open(60, 40, false);
     set_fill_style(13, 1);
-    EXPECT_EQ(get_error_code(), -11);
+    EXPECT_EQ(state->error_code, -11);
     const int second = open_window(60, 40, "second", 80, 0, false, false);
     ASSERT_GE(second, 0);
     EXPECT_EQ(get_error_code(), 0);

@@ -10,7 +10,7 @@ int main(void) {
     set_draw_color(15);
     for (int font = 0; font <= 10; ++font) {
         char line[64];
-        snprintf(line, sizeof line, "Font %d: The quick brown fox 0123", font);
+        snprintf(line, sizeof line, "Font %d: Quick fox 0123", font);
         set_text_style(font, 0, font == 2 ? 6 : 3);  /* font 2 is tiny at size 3 */
         /* Each line starts 40 pixels below the one before. */
         draw_text_at(10, 10 + font * 40, line);

@@ -88,7 +88,7 @@ TextPoint measured_box(const char* text) {
     }
     if (!*text) return TextPoint{0, 0};  // covers nothing
     TextExtent extent;
-    if (!platform_measure_text(state, text, extent)) {
+    if (!platform_measure_text(state, text, false, extent)) {
         record_error(state, error_code::page_lock_timed_out);
         return TextPoint{0, 0};
     }
@@ -105,7 +105,8 @@ void draw_text_at(int x, int y, const char* text) {
     WindowState& state = *current_window_state(nullptr);
     if (state.text_justify_chosen && text && *text) {
         TextExtent extent;
-        if (!platform_measure_text(state, text, extent)) {
+        const bool baseline = state.text_vertical == justify_baseline;
+        if (!platform_measure_text(state, text, baseline, extent)) {
             record_error(state, error_code::page_lock_timed_out);
             return;
         }

@@ -50,13 +50,15 @@ bool platform_fill_bar(WindowState& state, const Box& area);
 bool platform_draw_text(WindowState& state, int x, int y, const char* text);
 
 // Measures `text` (not null) with the text state: its extent along the
-// writing direction and across it, and the font's ascent, in pixels.
+// writing direction and across it, and, when with_ascent, the font's ascent,
+// in pixels.
 struct TextExtent {
     int along = 0;
     int across = 0;
     int ascent = 0;
 };
-bool platform_measure_text(WindowState& state, const char* text, TextExtent& extent);
+bool platform_measure_text(WindowState& state, const char* text, bool with_ascent,
+                           TextExtent& extent);
 
 // Adds `client_area` (null: the whole client area) to what the window thread
 // repaints from the visual page at its next frame.

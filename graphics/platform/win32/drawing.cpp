@@ -55,7 +55,8 @@ bool platform_draw_text(WindowState& state, int x, int y, const char* text) {
     return true;
 }
 
-bool platform_measure_text(WindowState& state, const char* text, TextExtent& extent) {
+bool platform_measure_text(WindowState& state, const char* text, bool with_ascent,
+                           TextExtent& extent) {
     extent = TextExtent{};
     ActivePage page(state);
     if (!page.held()) return false;
@@ -64,7 +65,7 @@ bool platform_measure_text(WindowState& state, const char* text, TextExtent& ext
     SIZE size{};
     TEXTMETRICA metrics{};
     if (!GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size) ||
-        !GetTextMetricsA(dc, &metrics))
+        (with_ascent && !GetTextMetricsA(dc, &metrics)))
         return true;
     extent.along = size.cx;
     extent.across = size.cy;

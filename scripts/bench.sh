@@ -13,6 +13,7 @@ arch=x86_64
 [ ${#run_archs[@]} -gt 1 ] && arch=i686
 BUILD_TARGET=graphics_bench "$root/scripts/build.sh" "$arch" >/dev/null
 BUILD_TARGET=pages_bench "$root/scripts/build.sh" "$arch" >/dev/null
+BUILD_TARGET=input_text_bench "$root/scripts/build.sh" "$arch" >/dev/null
 WINE_OWN_DISPLAY=1
 . "$root/scripts/wine-session.sh"
 display_start
@@ -29,3 +30,5 @@ echo
 wine_start "$root/build/$arch/bench/graphics_bench.exe" "$@"
 echo
 wine_start "$root/build/$arch/bench/pages_bench.exe"
+echo
+wine_start "$root/build/$arch/bench/input_text_bench.exe"

@@ -3,7 +3,7 @@
 # what this host can use: the x86_64 mingw-w64 compilers and 64-bit Wine
 # everywhere; the i686 compilers and 32-bit Wine (with the i386 architecture)
 # only where the kernel runs 32-bit programs. Also CMake, GoogleTest's
-# sources, Xvfb, xdotool, xwd and ImageMagick. Arguments name more packages
+# sources, Xvfb, xdotool, xwd, ImageMagick and the free font faces. Arguments name more packages
 # (as name or name:arch). Does nothing that is already in place.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +24,9 @@ command -v xdotool >/dev/null || need+=(xdotool)
 command -v xwd >/dev/null || need+=(x11-apps)
 command -v convert >/dev/null || need+=(imagemagick)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+# Free faces that the prefix's font substitutes name (scripts/font-substitutes.reg).
+dpkg -s fonts-liberation >/dev/null 2>&1 || need+=(fonts-liberation)
+dpkg -s fonts-urw-base35 >/dev/null 2>&1 || need+=(fonts-urw-base35)
 for extra in "$@"; do dpkg -s "$extra" >/dev/null 2>&1 || need+=("$extra"); done
 
 if [ ${#need[@]} -gt 0 ]; then

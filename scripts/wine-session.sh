@@ -75,6 +75,9 @@ wine_session_start() {
   _wineserver -p
   "$WINELOADER" wineboot </dev/null >/dev/null 2>&1 ||
     echo "wine-session.sh: starting Wine in $WINEPREFIX failed" >&2
+  # The numbered fonts' faces, substituted by free faces of the host.
+  "$WINELOADER" regedit /S "Z:$root/scripts/font-substitutes.reg" </dev/null >/dev/null 2>&1 ||
+    echo "wine-session.sh: the font substitutes could not be set in $WINEPREFIX" >&2
 }
 
 wine_session_stop() {

@@ -204,9 +204,11 @@ TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
         EXPECT_EQ(state->fill_color, color);
         EXPECT_EQ(GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH), brush);
     }
-    // A valid style does not clear the code.
+    // A valid style does not clear the code; reading it does.
+    set_fill_style(13, 5);
     set_fill_style(1, 2);
     EXPECT_EQ(get_error_code(), -11);
+    EXPECT_EQ(get_error_code(), 0);
     EXPECT_NE(GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH), brush);
 
     // The page still fills with the brush it kept.

@@ -2,6 +2,8 @@
 // lifetime of that font.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <climits>
 #include <string>
 
@@ -177,19 +179,43 @@ TEST_F(PageFont, PagesHoldTheFontOfTheStyle) {
     }
 }
 
-TEST_F(PageFont, EachStyleReplacesAndDeletesTheFontBefore) {
+TEST_F(PageFont, AStyleUsedBeforeSelectsItsKeptFontAgain) {
     set_text_style(3, 0, 2);
-    HFONT previous = page_font();
-    ASSERT_EQ(GetObjectType(previous), static_cast<DWORD>(OBJ_FONT));
-    // The same style again still makes a new font and drops the old one.
-    for (int round = 0; round < 40; ++round) {
-        set_text_style(round % 2 ? 3 : 8, round % 4, 1 + round % 10);
-        HFONT current = page_font();
-        ASSERT_NE(current, previous) << "round " << round;
-        EXPECT_EQ(GetObjectType(current), static_cast<DWORD>(OBJ_FONT)) << "round " << round;
-        EXPECT_EQ(GetObjectType(previous), 0u) << "round " << round << ": old font alive";
-        previous = current;
+    const HFONT first = page_font();
+    set_text_style(8, 1, 5);
+    const HFONT second = page_font();
+    ASSERT_NE(second, first);
+    for (int round = 0; round < 4; ++round) {
+        set_text_style(3, 0, 2);
+        EXPECT_EQ(page_font(), first) << "round " << round;
+        set_text_style(8, 1, 5);
+        EXPECT_EQ(page_font(), second) << "round " << round;
     }
+    EXPECT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_FONT));
+}
+
+TEST_F(PageFont, KeptFontsAreBoundedAndTheLeastRecentlyUsedGoFirst) {
+    // Style (4, 0, 1) is used between all others, so it stays the most
+    // recently used but one; 3 x 4 x 10 other styles overflow the cache.
+    set_text_style(4, 0, 1);
+    const HFONT favourite = page_font();
+    std::vector<HFONT> others;
+    for (int font : {1, 3, 8})
+        for (int direction = 0; direction < 4; ++direction)
+            for (int size = 1; size <= 10; ++size) {
+                set_text_style(font, direction, size);
+                others.push_back(page_font());
+                set_text_style(4, 0, 1);
+                ASSERT_EQ(page_font(), favourite);
+            }
+    ASSERT_GT(static_cast<int>(others.size()), font_cache_size);
+    int alive = 0;
+    for (HFONT font : others) alive += GetObjectType(font) == OBJ_FONT;
+    // The cache holds the favourite and the latest others; the rest are gone.
+    EXPECT_EQ(alive, font_cache_size - 1);
+    EXPECT_EQ(GetObjectType(others.front()), 0u);
+    EXPECT_EQ(GetObjectType(others.back()), static_cast<DWORD>(OBJ_FONT));
+    EXPECT_EQ(GetObjectType(favourite), static_cast<DWORD>(OBJ_FONT));
 }
 
 TEST_F(PageFont, FontIsDeletedWhenTheWindowCloses) {

@@ -162,12 +162,15 @@ TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
             EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_PEN), before[page]);
         expect_pens(3, 0x00FFFF, {3, 4, 7, 4});
     }
-    EXPECT_STREQ(get_error_message(get_error_code()), "Graphics error");
+    EXPECT_STREQ(get_error_message(-11), "Graphics error");
 
-    // A valid style afterwards works again and leaves the code alone.
+    // A valid style afterwards works again and leaves the code alone; reading
+    // the code resets it.
+    set_line_style(5, 0, 1);
     set_line_style(0, 0, 1);
     expect_pens(1, 0x00FFFF, {16, 0});
     EXPECT_EQ(get_error_code(), -11);
+    EXPECT_EQ(get_error_code(), 0);
 }
 
 }  // namespace

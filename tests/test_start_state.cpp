@@ -214,7 +214,7 @@ TEST_F(StartState, ResetUndoesEveryChange) {
 TEST_F(StartState, EachWindowKeepsItsOwnErrorCode) {
     open(60, 40, false);
     set_fill_style(13, 1);
-    EXPECT_EQ(get_error_code(), -11);
+    EXPECT_EQ(state->error_code, -11);
     const int second = open_window(60, 40, "second", 80, 0, false, false);
     ASSERT_GE(second, 0);
     EXPECT_EQ(get_error_code(), 0);
@@ -227,7 +227,7 @@ TEST(ErrorMessages, EveryCodeHasItsText) {
         "Device driver not found", "Invalid device driver file",
         "Insufficient memory to load driver", "Out of memory in scan fill",
         "Out of memory in flood fill", "Font file not found",
-        "Not enough meory to load font", "Invalid mode for selected driver",
+        "Not enough memory to load font", "Invalid mode for selected driver",
         "Graphics error", "Graphics I/O error", "Invalid font file", "Invalid font number",
         "Invalid device number", "Window closed", "Not a window of this library",
     };

@@ -26,6 +26,8 @@ void reset_graphics_state() {
     state.text_vertical = 2;
     state.text_align_dirty = 2;
     state.text_horizontal = 0;
+    state.text_justify_chosen = false;
+    state.text_opaque = true;
     state.font = 0;
     state.text_direction = 0;
     state.char_size = 1;

@@ -19,7 +19,12 @@ constexpr ErrorEntry error_table[] = {
 
 void record_error(WindowState& state, int code) { state.error_code = code; }
 
-int get_error_code() { return current_window_state(nullptr)->error_code; }
+int get_error_code() {
+    WindowState& state = *current_window_state(nullptr);
+    const int code = state.error_code;
+    state.error_code = error_code::none;  // read once: the next check sees only new failures
+    return code;
+}
 
 const char* get_error_message(int code) {
     for (const ErrorEntry& entry : error_table)

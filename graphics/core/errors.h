@@ -5,7 +5,7 @@
 struct WindowState;
 
 // name, code, message. The codes are the ones programs read with
-// get_error_code; the messages are returned as written (typo included).
+// get_error_code; the messages are returned as written.
 #define GRAPHICS_ERROR_TABLE(X)                                        \
     X(none, 0, "No error")                                             \
     X(not_installed, -1, "Graphics not installed")                     \
@@ -16,7 +16,7 @@ struct WindowState;
     X(scan_fill_memory, -6, "Out of memory in scan fill")              \
     X(flood_fill_memory, -7, "Out of memory in flood fill")            \
     X(font_not_found, -8, "Font file not found")                       \
-    X(font_memory, -9, "Not enough meory to load font")                \
+    X(font_memory, -9, "Not enough memory to load font")                \
     X(invalid_mode, -10, "Invalid mode for selected driver")           \
     X(graphics, -11, "Graphics error")                                 \
     X(io, -12, "Graphics I/O error")                                   \
@@ -44,6 +44,8 @@ constexpr int bad_page = graphics;
 // A window size the pages cannot hold, a print width or margin that is not a
 // finite positive (margins: not negative) number.
 constexpr int bad_size = graphics;
+// A file that could not be written (save_image_file).
+constexpr int file_not_written = io;
 }  // namespace error_code
 
 // Records `code` as the window's error code.

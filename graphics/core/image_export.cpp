@@ -37,7 +37,9 @@ bool save_window_image(WindowState& state, const char* file_name, int left, int 
     const PageArea area = clamp_to_page(state.width, state.height, left, top, right, bottom);
     // A program that named the file reads the result; a user who chose it in
     // the dialog is told why nothing was saved.
-    return platform_save_page_area(state, area, use_active_page, name.c_str(), asked);
+    if (platform_save_page_area(state, area, use_active_page, name.c_str(), asked)) return true;
+    record_error(state, error_code::file_not_written);
+    return false;
 }
 
 bool print_window_image(WindowState& state, const char* title, double width_inches,

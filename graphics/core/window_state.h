@@ -105,6 +105,11 @@ struct WindowState {
     // draw_text_at.
     int text_align_dirty = 2;
     unsigned text_align_flags = 0;  // what the pages get once it is fixed
+    // Set by set_text_justify: from then on text_horizontal (0..2) and
+    // text_vertical (0..3, see graphics.h) place every text by its box on the
+    // page, and the pages keep left-top alignment.
+    bool text_justify_chosen = false;
+    bool text_opaque = true;  // text on cells of the background colour
 
     int viewport_left = 0;
     int viewport_top = 0;

@@ -133,19 +133,73 @@ void set_viewport(int left, int top, int right, int bottom, int clip);
 // text by direction x 90 degrees. Size 0 scales size 4 (font 0: the default
 // size) by the window's whole character factors; a divisor of 0 gives factor 0.
 // A font outside 0..10 records -14 and a size outside 0..10 records -11, and
-// nothing changes. The justification (default: (x, y) is the top-left corner)
-// is fixed at the first text output after the window opens; a direction set
-// later turns the text but keeps it.
+// nothing changes. Until set_text_justify is called, the justification
+// (default: (x, y) is the top-left corner) is fixed at the first text output
+// after the window opens, and a direction set later turns the text but keeps
+// it; after set_text_justify it places every text by the edges of the box it
+// covers on the page, in any direction. A null text or a justification out of
+// range records -11.
+
+// Horizontal justification: where x lies on the text's box.
+#define GRAPHICS_TEXT_LEFT 0
+#define GRAPHICS_TEXT_CENTER 1
+#define GRAPHICS_TEXT_RIGHT 2
+// Vertical justification: where y lies on the text's box (baseline: horizontal text only).
+#define GRAPHICS_TEXT_BOTTOM 0
+#define GRAPHICS_TEXT_MIDDLE 1
+#define GRAPHICS_TEXT_TOP 2
+#define GRAPHICS_TEXT_BASELINE 3
 
 // Selects font 0..10, direction and character size 0..10 for all pages.
 void set_text_style(int font, int direction, int char_size);
 
-// Draws `text` at (x, y) in the drawing colour on cells of the background colour.
+// Draws `text` at (x, y) in the drawing colour, on cells of the background colour unless see-through.
 void draw_text_at(int x, int y, const char* text);
+
+// Places later texts: x by GRAPHICS_TEXT_LEFT..RIGHT, y by GRAPHICS_TEXT_BOTTOM..BASELINE.
+void set_text_justify(int horizontal, int vertical);
+
+// true (the default): text on cells of the background colour; false: on the page as it is.
+void set_text_opaque(bool opaque);
+
+// Returns the width in pixels that draw_text_at would cover with the current text style.
+int text_width(const char* text);
+
+// Returns the height in pixels that draw_text_at would cover with the current text style.
+int text_height(const char* text);
 
 // ---- Keyboard ----------------------------------------------------------------
 // A read_key waiting while its window is closed (from any thread) returns 0
 // and records -16 on that window.
+// key_down takes 'A'..'Z' (or 'a'..'z'), '0'..'9' or a GRAPHICS_KEY_ number:
+// the Escape, Enter and Space characters, or 256 plus the scan code that
+// read_key gives after its 0 byte. It answers for the current window: a key is
+// down from its press in that window until its release or until the window
+// loses the keyboard. Any other number records -11 and answers false.
+
+#define GRAPHICS_KEY_ENTER 13
+#define GRAPHICS_KEY_ESCAPE 27
+#define GRAPHICS_KEY_SPACE 32
+#define GRAPHICS_KEY_F1 (256 + 0x3B)
+#define GRAPHICS_KEY_F2 (256 + 0x3C)
+#define GRAPHICS_KEY_F3 (256 + 0x3D)
+#define GRAPHICS_KEY_F4 (256 + 0x3E)
+#define GRAPHICS_KEY_F5 (256 + 0x3F)
+#define GRAPHICS_KEY_F6 (256 + 0x40)
+#define GRAPHICS_KEY_F7 (256 + 0x41)
+#define GRAPHICS_KEY_F8 (256 + 0x42)
+#define GRAPHICS_KEY_F9 (256 + 0x43)
+#define GRAPHICS_KEY_HOME (256 + 0x47)
+#define GRAPHICS_KEY_UP (256 + 0x48)
+#define GRAPHICS_KEY_PAGE_UP (256 + 0x49)
+#define GRAPHICS_KEY_LEFT (256 + 0x4B)
+#define GRAPHICS_KEY_CLEAR (256 + 0x4C)
+#define GRAPHICS_KEY_RIGHT (256 + 0x4D)
+#define GRAPHICS_KEY_END (256 + 0x4F)
+#define GRAPHICS_KEY_DOWN (256 + 0x50)
+#define GRAPHICS_KEY_PAGE_DOWN (256 + 0x51)
+#define GRAPHICS_KEY_INSERT (256 + 0x52)
+#define GRAPHICS_KEY_DELETE (256 + 0x53)
 
 // Returns the next key byte typed into the current window, waiting for one (special keys: 0, scan code).
 int read_key(void);
@@ -153,9 +207,69 @@ int read_key(void);
 // True when read_key would return at once; never waits and takes no key.
 bool key_waiting(void);
 
+// True while `key` is held down in the current window.
+bool key_down(int key);
+
+// ---- Mouse -------------------------------------------------------------------
+// Positions are client-area pixels of the current window (the viewport does
+// not move them). Each of the ten kinds of event has a queue of its own that
+// keeps only the latest event (the default) or every event, oldest first. A
+// kind outside MOUSE_MOVE..MOUSE_MIDDLE_DOUBLE_CLICK or a button outside
+// MOUSE_BUTTON_LEFT..MOUSE_BUTTON_MIDDLE records -11 and changes nothing.
+// Handlers run on the window's own thread, outside every lock of the library:
+// they may draw and read the mouse and keys, and must not wait for the program.
+
+#define MOUSE_MOVE 0
+#define MOUSE_LEFT_DOWN 1
+#define MOUSE_LEFT_UP 2
+#define MOUSE_LEFT_DOUBLE_CLICK 3
+#define MOUSE_RIGHT_DOWN 4
+#define MOUSE_RIGHT_UP 5
+#define MOUSE_RIGHT_DOUBLE_CLICK 6
+#define MOUSE_MIDDLE_DOWN 7
+#define MOUSE_MIDDLE_UP 8
+#define MOUSE_MIDDLE_DOUBLE_CLICK 9
+
+#define MOUSE_BUTTON_LEFT 0
+#define MOUSE_BUTTON_RIGHT 1
+#define MOUSE_BUTTON_MIDDLE 2
+
+// A function called with the position of an event.
+typedef void (*graphics_mouse_handler)(int x, int y);
+
+// Returns x of the last mouse event in the current window (0 before any).
+int get_mouse_x(void);
+
+// Returns y of the last mouse event in the current window (0 before any).
+int get_mouse_y(void);
+
+// True when an event of `kind` waits in its queue.
+bool mouse_clicked(int kind);
+
+// Takes the oldest event of `kind` into *x, *y (either may be null); false when none waits.
+bool get_mouse_click(int kind, int* x, int* y);
+
+// Empties the queue of `kind`.
+void clear_mouse_clicks(int kind);
+
+// true: the queue of `kind` keeps every event; false (the default): only the latest.
+void set_mouse_keep_all(int kind, bool keep_all);
+
+// Calls `handler` (null: none) with the position of every later event of `kind`.
+void set_mouse_handler(int kind, graphics_mouse_handler handler);
+
+// True while `button` is held down in the current window.
+bool mouse_button_down(int button);
+
+// Returns the wheel notches turned in the current window since its last reset (away from the user: up).
+int get_mouse_wheel(void);
+
+// Sets the current window's wheel count back to 0.
+void reset_mouse_wheel(void);
+
 // ---- Errors --------------------------------------------------------------------
 
-// Returns the current window's error code: 0 or a negative code.
+// Returns the code of the current window's last failed operation (0: none) and resets it to 0.
 int get_error_code(void);
 
 // Returns the message for an error code 0..-17, or "Unknown error code".
@@ -171,7 +285,7 @@ const char* get_error_message(int code);
 // where it would leave the printable area, and nothing is printed (-11) when
 // the margins leave no room.
 
-// Saves the rectangle as a .bmp file (a null name asks with the save dialog); true when written.
+// Saves the rectangle as a .bmp file (a null name asks with the save dialog); true when written, else records -12.
 bool save_image_file(const char* file_name, int left, int top, int right,
                      int bottom, bool use_active_page, struct HWND__* window);
 

@@ -61,6 +61,17 @@ bool platform_clear_page(WindowState& state, const Box* area);
 // false when the wait for the page lock timed out.
 bool platform_show_visual_page(WindowState& state);
 
+// Measures `text` (not null) with the text state: its extent along the
+// writing direction and across it, and, when with_ascent, the font's ascent,
+// in pixels.
+struct TextExtent {
+    int along = 0;
+    int across = 0;
+    int ascent = 0;
+};
+bool platform_measure_text(WindowState& state, const char* text, bool with_ascent,
+                           TextExtent& extent);
+
 // Adds `client_area` (null: the whole client area) to what the window thread
 // repaints from the visual page at its next frame.
 void platform_queue_repaint(WindowState& state, const Box* client_area);
@@ -83,6 +94,25 @@ double platform_now_ms();
 // Returns at the steady clock's time `until_ms` (at once when it has passed),
 // as close to it as the platform's timers allow.
 void platform_sleep_until(double until_ms);
+
+// Whether `key` (a key number of graphics.h, letters upper case) is down in
+// the window: 1 or 0, or -1 when the number names no key.
+int platform_key_state(WindowState& state, int key);
+
+// Whether mouse button 0..2 (left, right, middle) is down in the window.
+bool platform_mouse_button_down(WindowState& state, int button);
+
+// The mouse queues of the kinds 0..9 of graphics.h; they are filled by the
+// window thread.
+bool platform_mouse_event_waiting(WindowState& state, int kind);
+bool platform_take_mouse_event(WindowState& state, int kind, int& x, int& y);
+void platform_clear_mouse_events(WindowState& state, int kind);
+void platform_keep_mouse_events(WindowState& state, int kind, bool keep_all);
+void platform_set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler);
+
+// Whole wheel notches turned in the window since the last reset; with
+// `reset` the count goes back to 0 instead.
+int platform_mouse_wheel(WindowState& state, bool reset);
 
 // ---- Image export ----------------------------------------------------------------
 

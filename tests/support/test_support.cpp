@@ -233,7 +233,7 @@ void run_host_program(const std::string& command_line, DWORD timeout_ms) {
     DeleteFileA(windows_marker.c_str());
 }
 
-void type_keys(HWND window, const std::string& keys) {
+void focus_window(HWND window) {
     // The X window behind a top-level window, as the X11 driver records it.
     const auto x_window = reinterpret_cast<UINT_PTR>(GetPropA(window, "__wine_x11_whole_window"));
     ASSERT_NE(x_window, 0u) << "no X window for this window";
@@ -245,7 +245,20 @@ void type_keys(HWND window, const std::string& keys) {
     SetForegroundWindow(window);
     ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == window; }))
         << "the window did not become the foreground window";
-    run_host_program("/usr/bin/xdotool key --delay 20 " + keys);
+}
+
+void xdotool(const std::string& arguments) { run_host_program("/usr/bin/xdotool " + arguments); }
+
+void click_at(HWND window, int x, int y, int button) {
+    POINT point{x, y};
+    ASSERT_TRUE(ClientToScreen(window, &point));
+    xdotool("mousemove --sync " + std::to_string(point.x) + " " + std::to_string(point.y) +
+            " click " + std::to_string(button));
+}
+
+void type_keys(HWND window, const std::string& keys) {
+    focus_window(window);
+    xdotool("key --delay 20 " + keys);
 }
 
 namespace {

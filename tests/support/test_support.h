@@ -125,6 +125,16 @@ HWND find_created_window(DWORD process_id, const char* class_name, const char* t
 // Runs a Linux program (an absolute path and its arguments) and waits for it.
 void run_host_program(const std::string& command_line, DWORD timeout_ms = 10000);
 
+// Focuses the window's X window and makes it the foreground window.
+void focus_window(HWND window);
+
+// Runs xdotool with `arguments` (X input through the X server) and waits.
+void xdotool(const std::string& arguments);
+
+// Moves the pointer to client point (x, y) of `window` and clicks X button
+// `button` (1 left, 2 middle, 3 right, 4 and 5 the wheel up and down).
+void click_at(HWND window, int x, int y, int button);
+
 // Focuses the window's X window and types `keys` (xdotool key names).
 void type_keys(HWND window, const std::string& keys);
 

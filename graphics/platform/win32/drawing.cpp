@@ -45,7 +45,30 @@ bool platform_fill_bar(WindowState& state, const Box& area) {
 bool platform_draw_text(WindowState& state, int x, int y, const char* text) {
     ActivePage page(state);
     if (!page.held()) return false;
-    if (HDC dc = page.dc())
-        if (text) TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
+    HDC dc = page.dc();
+    if (!dc || !text) return true;
+    // The pages stay opaque for hatch and pattern gaps; see-through text
+    // changes the mode for its own output only.
+    if (!state.text_opaque) SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
+    if (!state.text_opaque) SetBkMode(dc, OPAQUE);
+    return true;
+}
+
+bool platform_measure_text(WindowState& state, const char* text, bool with_ascent,
+                           TextExtent& extent) {
+    extent = TextExtent{};
+    ActivePage page(state);
+    if (!page.held()) return false;
+    HDC dc = page.dc();
+    if (!dc) return true;
+    SIZE size{};
+    TEXTMETRICA metrics{};
+    if (!GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size) ||
+        (with_ascent && !GetTextMetricsA(dc, &metrics)))
+        return true;
+    extent.along = size.cx;
+    extent.across = size.cy;
+    extent.ascent = metrics.tmAscent;
     return true;
 }

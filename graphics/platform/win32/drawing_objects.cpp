@@ -1,5 +1,7 @@
 #include "platform/win32/drawing_objects.h"
 
+#include <cstring>
+
 #include "core/colors.h"
 #include "core/fill_style.h"
 #include "core/fonts.h"
@@ -44,23 +46,64 @@ HGDIOBJ make_brush(const WindowState& state) {
                            state.fill_background_rgb);
 }
 
-HGDIOBJ make_font(const WindowState& state) {
+bool same_request(const FontRequest& a, const FontRequest& b) {
+    return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
+           a.orientation == b.orientation && a.weight == b.weight &&
+           a.pitch_and_family == b.pitch_and_family &&
+           std::strcmp(a.face_name, b.face_name) == 0;
+}
+
+bool font_in_use(const WindowPlatform& platform, HGDIOBJ font) {
+    if (platform.objects.font == font) return true;
+    for (const PageApplied& page : platform.applied)
+        if (page.font == font) return true;
+    return false;
+}
+
+// The font of the record's text style: the cached one when the style was
+// used before, otherwise a new one, kept in the cache.
+HGDIOBJ make_font(WindowPlatform& platform, const WindowState& state) {
     const FontRequest request = font_request_for(
         state.font, state.text_direction, state.char_size, state.user_char_mult_x,
         state.user_char_div_x, state.user_char_mult_y, state.user_char_div_y);
-    return CreateFontA(request.height, request.width, request.escapement, request.orientation,
-                       request.weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, request.pitch_and_family,
-                       request.face_name);
+    FontCache& cache = platform.fonts;
+    ++cache.clock;
+    for (int i = 0; i < cache.count; ++i) {
+        if (!same_request(cache.entries[i].request, request)) continue;
+        cache.entries[i].last_use = cache.clock;
+        return cache.entries[i].font;
+    }
+    HGDIOBJ made = CreateFontA(request.height, request.width, request.escapement,
+                               request.orientation, request.weight, 0, 0, 0, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               request.pitch_and_family, request.face_name);
+    if (!made) return nullptr;
+    int slot = cache.count < font_cache_size ? cache.count++ : -1;
+    if (slot < 0) {
+        for (int i = 0; i < font_cache_size; ++i) {
+            if (font_in_use(platform, cache.entries[i].font)) continue;
+            if (slot < 0 || cache.entries[i].last_use < cache.entries[slot].last_use) slot = i;
+        }
+        if (slot < 0) return made;  // all held (cannot happen with more slots than holders)
+        DeleteObject(cache.entries[slot].font);
+    }
+    cache.entries[slot] = CachedFont{request, made, cache.clock};
+    return made;
+}
+
+bool font_cached(const WindowPlatform& platform, HGDIOBJ object) {
+    for (int i = 0; i < platform.fonts.count; ++i)
+        if (platform.fonts.entries[i].font == object) return true;
+    return false;
 }
 
 // Which of a page's objects a kind of object is.
 using HeldObject = HGDIOBJ PageApplied::*;
 
-// Deletes `object` unless it is the current shared object or a page still
-// holds it. Stock objects are never deleted.
+// Deletes `object` unless it is the current shared object, a page still
+// holds it or the font cache keeps it. Stock objects are never deleted.
 void drop_if_unused(WindowPlatform& platform, HGDIOBJ object, HGDIOBJ current, HeldObject held) {
-    if (!object || object == current) return;
+    if (!object || object == current || font_cached(platform, object)) return;
     for (const PageApplied& page : platform.applied)
         if (page.*held == object) return;
     DeleteObject(object);
@@ -135,7 +178,7 @@ HDC bring_page_up_to_date(WindowState& state, int page) {
     }
     if (had.font != wanted.font) {
         refresh_shared(platform, &DrawingObjects::font, &DrawingObjects::font_stamp, wanted.font,
-                       &PageApplied::font, [&] { return make_font(state); });
+                       &PageApplied::font, [&] { return make_font(platform, state); });
         select_shared(platform, page, platform.objects.font, &PageApplied::font);
         had.font = wanted.font;
     }
@@ -167,7 +210,7 @@ HDC bring_page_up_to_date(WindowState& state, int page) {
 
 void release_drawing_objects(WindowState& state) {
     WindowPlatform& platform = platform_of(state);
-    HGDIOBJ made[page_count * 3 + 3];
+    HGDIOBJ made[page_count * 3 + 3 + font_cache_size];
     int count = 0;
     for (int page = 0; page < page_count; ++page) {
         PageApplied& applied = platform.applied[page];
@@ -185,6 +228,8 @@ void release_drawing_objects(WindowState& state) {
     made[count++] = platform.objects.brush;
     made[count++] = platform.objects.font;
     platform.objects = DrawingObjects{};
+    for (int i = 0; i < platform.fonts.count; ++i) made[count++] = platform.fonts.entries[i].font;
+    platform.fonts = FontCache{};
     // Each object once (the pages share them); stock objects ignore it.
     for (int i = 0; i < count; ++i) {
         bool seen = made[i] == nullptr;

@@ -41,6 +41,12 @@ int special_key_scan_code(unsigned virtual_key) {
     return -1;
 }
 
+int special_key_virtual_key(int scan_code) {
+    for (const SpecialKey& key : special_keys)
+        if (key.scan_code == scan_code) return static_cast<int>(key.virtual_key);
+    return -1;
+}
+
 void queue_char(WindowState& record, WPARAM character, unsigned short repeat_count) {
     WindowPlatform& state = platform_of(record);
     HWND window = record.hwnd;

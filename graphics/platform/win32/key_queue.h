@@ -16,6 +16,9 @@ int special_key_scan_code(unsigned virtual_key);
 
 struct WindowState;
 
+// The virtual-key code of the special key with `scan_code`, or -1.
+int special_key_virtual_key(int scan_code);
+
 // WM_CHAR handler: queues the low 8 bits of the character, once per press
 // the repeat count gives (a count of 0 counts as 1).
 void queue_char(WindowState& state, WPARAM character, unsigned short repeat_count);

@@ -9,6 +9,8 @@
 #include <atomic>
 
 #include "core/window_state.h"
+#include "core/fonts.h"
+#include "platform/win32/input_state.h"
 #include "platform/win32/key_queue.h"
 #include "platform/win32/mouse_events.h"
 #include "platform/win32/page_lock.h"
@@ -25,6 +27,22 @@ struct DrawingObjects {
     unsigned pen_stamp = 0;
     unsigned brush_stamp = 0;
     unsigned font_stamp = 0;
+};
+
+// Fonts made for text styles, kept so that a style used before selects its
+// font again instead of making a new one. Bounded: when it is full, the
+// least recently used font that no page holds is deleted for a new one. All
+// are deleted when the window closes.
+constexpr int font_cache_size = 16;
+struct CachedFont {
+    FontRequest request{};
+    HGDIOBJ font = nullptr;
+    unsigned last_use = 0;
+};
+struct FontCache {
+    CachedFont entries[font_cache_size];
+    int count = 0;
+    unsigned clock = 0;
 };
 
 // What a page last had applied: the record's stamps of that moment and the
@@ -48,6 +66,7 @@ struct WindowPlatform {
     HBITMAP page_saved_bitmap[page_count] = {};
     PageApplied applied[page_count];
     DrawingObjects objects;
+    FontCache fonts;
 
     // ---- Screen refresh ----------------------------------------------------
     PendingRepaint pending_repaint;
@@ -68,6 +87,9 @@ struct WindowPlatform {
     bool mouse_keep[mouse_kind_count] = {};
     MouseHandler mouse_handlers[mouse_kind_count] = {};
     CRITICAL_SECTION mouse_lock;
+
+    // ---- Keys, buttons and wheel: written by the window thread ------------
+    InputState input;
 
     HANDLE ready_event = nullptr;  // set by the window thread once the window is shown
     DWORD thread_id = 0;

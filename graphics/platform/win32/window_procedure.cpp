@@ -49,6 +49,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         // behaviour, with the platform's hit test.
         return DefWindowProcA(window, message, wparam, lparam);
     }
+    track_input_state(platform_of(*state).input, message, wparam);
     if (mouse_kind_of(message) >= 0) record_mouse_event(*state, message, lparam);
 
     switch (message) {

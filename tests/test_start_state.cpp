@@ -128,7 +128,7 @@ TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
         }
         expect_start_fields(*state);
         EXPECT_EQ(state->fill_style, 1);
-        EXPECT_EQ(state->fill_color, 0xFFFFFF);
+        EXPECT_EQ(state->fill_rgb, 0xFFFFFFu);
         for (int page = 0; page < page_count; ++page) {
             const test::PagesHeld hold(*state);
             const bool active = page == state->active_page;
@@ -190,7 +190,8 @@ TEST_F(StartState, ResetUndoesEveryChange) {
     reset_graphics_state();
     expect_start_fields(*state);
     EXPECT_EQ(state->fill_style, 1);
-    EXPECT_EQ(state->fill_color, 15);     // a colour value until the next fill style
+    EXPECT_EQ(state->fill_color, 15);
+    EXPECT_EQ(state->fill_rgb, 0xFFFFFFu);
     EXPECT_EQ(state->line_pattern, 0x0F0F);  // kept
     EXPECT_EQ(palette[3], 0x808000u);
     for (int page = 0; page < page_count; ++page) {

@@ -26,4 +26,8 @@ unsigned frame_wait_ms(double elapsed_ms, unsigned interval_ms);
 // client area whenever the active page is shown.
 void refresh_region(WindowState& state, Box* rect);
 
+// refresh_region for an area in viewport coordinates that may be empty
+// (left == right or top == bottom): an empty one repaints nothing.
+void refresh_touched(WindowState& state, Box area);
+
 #endif

@@ -1,5 +1,7 @@
 #include "core/pixels.h"
 
+#include <cstdint>
+
 #include "core/colors.h"
 #include "core/errors.h"
 #include "core/geometry.h"
@@ -29,6 +31,12 @@ void put_pixel(int x, int y, int color) {
 
 int get_pixel(int x, int y) {
     WindowState& state = *current_window_state(nullptr);
+    if (state.viewport_clip) {
+        // Outside the clip rectangle (viewport coordinates) nothing is read.
+        const std::int64_t width = static_cast<std::int64_t>(state.viewport_right) - state.viewport_left;
+        const std::int64_t height = static_cast<std::int64_t>(state.viewport_bottom) - state.viewport_top;
+        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    }
     Rgb rgb = 0;
     bool on_page = false;
     if (!platform_get_pixel(state, x, y, rgb, on_page)) {

@@ -75,7 +75,7 @@ bool platform_draw_curve(WindowState& state, CurveShape shape, const Box& box, i
 bool platform_put_pixel(WindowState& state, int x, int y, Rgb color);
 
 // Reads the pixel (x, y) in viewport coordinates; `on_page` false when it is
-// off the page or outside the clip rectangle.
+// off the page.
 bool platform_get_pixel(WindowState& state, int x, int y, Rgb& color, bool& on_page);
 
 // Fills the area around (x, y) up to `border` with the fill style (see

@@ -168,8 +168,7 @@ bool platform_get_pixel(WindowState& state, int x, int y, Rgb& color, bool& on_p
     on_page = false;
     HDC dc = page.dc();
     if (!dc) return true;
-    // Off the page and outside the clip rectangle the platform answers
-    // CLR_INVALID, which no pixel is.
+    // Off the page the platform answers CLR_INVALID, which no pixel is.
     const COLORREF pixel = GetPixel(dc, x, y);
     if (pixel == CLR_INVALID) return true;
     color = pixel & 0xFFFFFF;

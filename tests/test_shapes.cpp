@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "core/colors.h"

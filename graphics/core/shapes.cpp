@@ -23,11 +23,6 @@ void draw_points(WindowState& state, const std::vector<Point64>& points, PointsS
     if (points.empty()) return;
     const int reach = reach_of(state);
     const Bounds clip = page_bounds(state, reach + 2);
-    std::vector<std::vector<Point64>> parts;
-    if (shape == PointsShape::polyline || points.size() < 3)
-        parts = clip_polyline(points, clip);
-    else
-        parts.push_back(clip_polygon(points, clip));
     Bounds extent{points[0].x, points[0].y, points[0].x, points[0].y};
     for (const Point64& p : points) {
         extent.left = (std::min)(extent.left, p.x);
@@ -35,7 +30,31 @@ void draw_points(WindowState& state, const std::vector<Point64>& points, PointsS
         extent.top = (std::min)(extent.top, p.y);
         extent.bottom = (std::max)(extent.bottom, p.y);
     }
-    std::vector<int> xy;
+    // Kept between calls: most calls then allocate nothing.
+    thread_local std::vector<int> xy;
+    const bool inside = extent.left >= clip.left && extent.right <= clip.right &&
+                        extent.top >= clip.top && extent.bottom <= clip.bottom;
+    if (inside) {
+        // Wholly near the page: nothing to clip.
+        xy.clear();
+        for (const Point64& p : points) {
+            xy.push_back(static_cast<int>(p.x));
+            xy.push_back(static_cast<int>(p.y));
+        }
+        const PointsShape drawn =
+            points.size() < 3 && shape != PointsShape::polyline ? PointsShape::polyline : shape;
+        if (!platform_draw_points(state, xy.data(), static_cast<int>(points.size()), drawn)) {
+            record_error(state, error_code::page_lock_timed_out);
+            return;
+        }
+        refresh_touched(state, touched_area(state, extent, reach));
+        return;
+    }
+    std::vector<std::vector<Point64>> parts;
+    if (shape == PointsShape::polyline || points.size() < 3)
+        parts = clip_polyline(points, clip);
+    else
+        parts.push_back(clip_polygon(points, clip));
     for (const std::vector<Point64>& part : parts) {
         if (part.empty()) continue;
         xy.clear();
@@ -57,6 +76,7 @@ void draw_points(WindowState& state, const std::vector<Point64>& points, PointsS
 // The points of a public polygon call; false (recording the error) for a
 // bad count or array.
 bool points_of(WindowState& state, int count, const int* points, std::vector<Point64>& out) {
+    out.clear();
     if (count < 0 || count > largest_point_count || (count > 0 && !points)) {
         record_error(state, error_code::bad_argument);
         return false;
@@ -68,7 +88,7 @@ bool points_of(WindowState& state, int count, const int* points, std::vector<Poi
 
 void polygon_call(int count, const int* points, PointsShape shape) {
     WindowState& state = *current_window_state(nullptr);
-    std::vector<Point64> corners;
+    thread_local std::vector<Point64> corners;
     if (!points_of(state, count, points, corners)) return;
     draw_points(state, corners, shape);
 }

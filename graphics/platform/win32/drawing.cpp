@@ -82,7 +82,9 @@ bool platform_draw_line(WindowState& state, bool segment, int x1, int y1, int x2
 
 bool platform_draw_points(WindowState& state, const int* xy, int count, PointsShape shape) {
     if (count <= 0) return true;
-    std::vector<POINT> points(static_cast<size_t>(count));
+    // Kept between calls: most calls then allocate nothing.
+    thread_local std::vector<POINT> points;
+    points.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) points[i] = POINT{xy[2 * i], xy[2 * i + 1]};
     ActivePage page(state);
     if (!page.held()) return false;
@@ -225,15 +227,29 @@ bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out
     const FillColour colour(dc, state);
     HBRUSH brush = static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH));
     Box area{width, height, 0, 0};
-    for (const FillSpan& span : spans) {
+    // Spans of equal extent on consecutive rows fill as one rectangle.
+    std::sort(spans.begin(), spans.end(), [](const FillSpan& a, const FillSpan& b) {
+        if (a.left != b.left) return a.left < b.left;
+        if (a.right != b.right) return a.right < b.right;
+        return a.y < b.y;
+    });
+    for (size_t i = 0; i < spans.size();) {
+        const FillSpan& first = spans[i];
+        size_t next = i + 1;
+        while (next < spans.size() && spans[next].left == first.left &&
+               spans[next].right == first.right &&
+               spans[next].y == first.y + static_cast<int>(next - i))
+            ++next;
+        const int rows = static_cast<int>(next - i);
         // Spans are device pixels; the page draws in viewport coordinates.
-        const RECT rect{span.left - state.viewport_left, span.y - state.viewport_top,
-                        span.right - state.viewport_left, span.y + 1 - state.viewport_top};
+        const RECT rect{first.left - state.viewport_left, first.y - state.viewport_top,
+                        first.right - state.viewport_left, first.y + rows - state.viewport_top};
         FillRect(dc, &rect, brush);
-        area.left = (std::min)(area.left, span.left);
-        area.right = (std::max)(area.right, span.right);
-        area.top = (std::min)(area.top, span.y);
-        area.bottom = (std::max)(area.bottom, span.y + 1);
+        area.left = (std::min)(area.left, first.left);
+        area.right = (std::max)(area.right, first.right);
+        area.top = (std::min)(area.top, first.y);
+        area.bottom = (std::max)(area.bottom, first.y + rows);
+        i = next;
     }
     filled = Box{area.left - state.viewport_left, area.top - state.viewport_top,
                  area.right - state.viewport_left, area.bottom - state.viewport_top};

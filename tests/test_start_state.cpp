@@ -135,10 +135,11 @@ TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
             HGDIOBJ brush = active ? GetCurrentObject(test::page_dc(*state, page), OBJ_BRUSH)
                                    : raw_brushes[page];
             const test::PenInfo pen = test::selected_pen(test::page_dc(*state, page));
-            EXPECT_EQ(pen.style, 0x00011107u) << "page " << page;
+            // Solid and one pixel wide: a cosmetic solid pen, no dashes.
+            EXPECT_EQ(pen.style, thin_solid_pen_style) << "page " << page;
             EXPECT_EQ(pen.width, 1u);
             EXPECT_EQ(pen.color, white);
-            EXPECT_EQ(pen.dashes, (std::vector<DWORD>{16, 0}));
+            EXPECT_TRUE(pen.dashes.empty());
             if (active) {
                 LOGBRUSH made{};
                 ASSERT_GT(GetObjectA(brush, sizeof made, &made), 0);

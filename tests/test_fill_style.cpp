@@ -147,14 +147,15 @@ TEST_F(FillStyle, SolidStylesAndTheStoredColour) {
     // Style 0 takes the background colour, whatever the colour argument.
     test::Snapshot shot = fill_with(0, 4);
     EXPECT_EQ(state->fill_style, 0);
-    EXPECT_EQ(state->fill_color, 0x000080);  // the argument, resolved
+    EXPECT_EQ(state->fill_color, 4);         // the argument as given
+    EXPECT_EQ(state->fill_rgb, 0x000080u);   // and resolved
     EXPECT_EQ(shot.at(3, 3), dark_blue);
     EXPECT_EQ(shot.at(page_width - 4, page_height - 4), dark_blue);
     EXPECT_EQ(shot.at(2, 2), marker);
 
     shot = fill_with(1, 14);
     EXPECT_EQ(state->fill_style, 1);
-    EXPECT_EQ(state->fill_color, 0x00FFFF);
+    EXPECT_EQ(state->fill_rgb, 0x00FFFFu);
     for (int y = 3; y < page_height - 3; ++y)
         for (int x = 3; x < page_width - 3; ++x) ASSERT_EQ(shot.at(x, y), yellow);
 
@@ -173,12 +174,18 @@ TEST_F(FillStyle, PatternTakesTheBackgroundColourOfTheFill) {
     EXPECT_EQ(test::page_pixel(*state, 0, 7, 0), yellow);     // '.': background now
 }
 
-TEST_F(FillStyle, ColourWithHighBitsIsStoredResolvedAndResolvedAgain) {
-    // 0x01000005 resolves to 0x000005, which the bar then reads as palette 5.
-    const test::Snapshot shot = fill_with(9, 0x01000005);
-    EXPECT_EQ(state->fill_color, 0x000005);
-    EXPECT_EQ(shot.at(8, 8), 0x800080u);   // row 0 of the cell: "##..##.."
-    EXPECT_EQ(shot.at(10, 8), dark_blue);
+// A packed value whose low 24 bits are 1..15 is that packed colour, never a
+// palette entry: it is resolved once, when it is set.
+TEST_F(FillStyle, PackedColourWithHighBitsFillsInThatColour) {
+    for (int packed : {0x01000003, 0x01000005, 0x0100000F}) {
+        SCOPED_TRACE(testing::Message() << std::hex << "colour 0x" << packed);
+        const test::Snapshot shot = fill_with(9, packed);
+        EXPECT_EQ(state->fill_color, packed);
+        EXPECT_EQ(shot.at(8, 8), static_cast<COLORREF>(packed & 0xFFFFFF));  // "##..##.."
+        EXPECT_EQ(shot.at(10, 8), dark_blue);
+        const test::Snapshot solid = fill_with(1, packed);
+        EXPECT_EQ(solid.at(9, 9), static_cast<COLORREF>(packed & 0xFFFFFF));
+    }
 }
 
 TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {

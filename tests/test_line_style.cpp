@@ -72,7 +72,6 @@ TEST(PatternToDashRecord, EveryPatternLightsItsOwnBits) {
     }
 }
 
-constexpr DWORD pen_style_bits = 0x00011107;
 
 class PagePens : public test::WindowTest {
 protected:
@@ -80,12 +79,12 @@ protected:
 
     // Every page, brought up to date, holds the one pen made for the style:
     // the pages share it.
-    void expect_pens(DWORD width, COLORREF color, const std::vector<DWORD>& dashes) {
+    void expect_pens(DWORD style, DWORD width, COLORREF color, const std::vector<DWORD>& dashes) {
         const test::PagesHeld hold(*state);
         std::vector<HGDIOBJ> seen;
         for (int page = 0; page < page_count; ++page) {
             const test::PenInfo pen = test::selected_pen(test::page_dc(*state, page));
-            EXPECT_EQ(pen.style, pen_style_bits) << "page " << page;
+            EXPECT_EQ(pen.style, style) << "page " << page;
             EXPECT_EQ(pen.width, width) << "page " << page;
             EXPECT_EQ(pen.color, color) << "page " << page;
             EXPECT_EQ(pen.dashes, dashes) << "page " << page;
@@ -95,21 +94,28 @@ protected:
     }
 };
 
+// One-pixel lines take cosmetic pens dashed in device pixels (dashes of 4,
+// 3 and 8 lit pixels with gaps of 3 for the built-in styles, the pattern's
+// own runs from its lowest 1-bit for style 4); thick lines geometric pens, and
+// solid lines no dashes at all.
 struct StyleCase {
     int style, pattern, thickness;
+    DWORD pen_style;
     std::vector<DWORD> dashes;
 };
 
 TEST_F(PagePens, EachStyleGivesEveryPageItsPen) {
     const StyleCase cases[] = {
-        {0, 0, 2, {16, 0}},
-        {1, 0x1234, 1, {3, 4}},        // the pattern is kept but not used
-        {2, 0, 1, {3, 4, 7, 4}},
-        {3, 0, 5, {7, 4}},
-        {4, 0x00FF, 1, {7, 9}},
-        {4, 0xFF00, 1, {7, 9}},
-        {4, 0x10000, 1, {0, 16}},
-        {4, 0x1C47, 3, {2, 4, 0, 4, 2, 4}},
+        {0, 0, 2, thick_solid_pen_style, {}},
+        {0, 0, 1, thin_solid_pen_style, {}},
+        {4, 0xFFFF, 1, thin_solid_pen_style, {}},
+        {1, 0x1234, 1, thin_dashed_pen_style, {4, 3}},  // the pattern is kept but not used
+        {2, 0, 1, thin_dashed_pen_style, {4, 3, 8, 3}},
+        {3, 0, 5, line_pen_style, {7, 4}},
+        {4, 0x00FF, 1, thin_dashed_pen_style, {8, 8}},
+        {4, 0xFF00, 1, thin_dashed_pen_style, {8, 8}},
+        {4, 0x1C47, 1, thin_dashed_pen_style, {3, 3, 1, 3, 3, 3}},
+        {4, 0x1C47, 3, line_pen_style, {2, 4, 0, 4, 2, 4}},
     };
     set_draw_color(10);
     for (const StyleCase& c : cases) {
@@ -119,7 +125,7 @@ TEST_F(PagePens, EachStyleGivesEveryPageItsPen) {
         EXPECT_EQ(state->line_style, c.style);
         EXPECT_EQ(state->line_pattern, c.pattern);
         EXPECT_EQ(state->line_thickness, c.thickness);
-        expect_pens(static_cast<DWORD>(c.thickness), 0x80FF80, c.dashes);
+        expect_pens(c.pen_style, static_cast<DWORD>(c.thickness), 0x80FF80, c.dashes);
     }
 }
 
@@ -128,7 +134,7 @@ TEST_F(PagePens, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
     set_line_style(3, 0, 5);
     set_draw_color(12);
     EXPECT_EQ(state->draw_color, 12);
-    expect_pens(5, 0x8080FF, {7, 4});
+    expect_pens(line_pen_style, 5, 0x8080FF, {7, 4});
     for (int page = 0; page < page_count; ++page)
         EXPECT_EQ(GetTextColor(test::page_dc(*state, page)), 0x8080FFu) << "page " << page;
 
@@ -136,7 +142,7 @@ TEST_F(PagePens, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
     for (int value : {4, 0x80}) {
         set_draw_color(value);
         EXPECT_EQ(state->draw_color, value);
-        expect_pens(5, 0x000080, {7, 4});
+        expect_pens(line_pen_style, 5, 0x000080, {7, 4});
         for (int page = 0; page < page_count; ++page)
             EXPECT_EQ(GetTextColor(test::page_dc(*state, page)), 0x000080u) << "page " << page;
     }
@@ -160,7 +166,7 @@ TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
         EXPECT_EQ(get_error_code(), -11);
         for (int page = 0; page < page_count; ++page)
             EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_PEN), before[page]);
-        expect_pens(3, 0x00FFFF, {3, 4, 7, 4});
+        expect_pens(line_pen_style, 3, 0x00FFFF, {3, 4, 7, 4});
     }
     EXPECT_STREQ(get_error_message(-11), "Graphics error");
 
@@ -168,7 +174,7 @@ TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
     // the code resets it.
     set_line_style(5, 0, 1);
     set_line_style(0, 0, 1);
-    expect_pens(1, 0x00FFFF, {16, 0});
+    expect_pens(thin_solid_pen_style, 1, 0x00FFFF, {});
     EXPECT_EQ(get_error_code(), -11);
     EXPECT_EQ(get_error_code(), 0);
 }

@@ -2,7 +2,6 @@
 // they hand on for repainting and what reaches the screen.
 #include <gtest/gtest.h>
 
-#include "core/primitives.h"
 #include "core/refresh.h"
 #include "graphics.h"
 #include "support/test_support.h"
@@ -19,43 +18,6 @@ bool same_rect(const RECT& a, const RECT& b) {
 std::string text_of(const RECT& r) {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
            std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
-}
-
-struct RectCase {
-    int a, b, c, d;
-    RECT expected;
-};
-
-TEST(RefreshRect, LineBoundingBoxIsOrderedAndOneBeyond) {
-    const RectCase cases[] = {
-        {50, 40, 20, 10, {20, 10, 51, 41}},
-        {20, 10, 50, 40, {20, 10, 51, 41}},
-        {10, 10, 10, 50, {10, 10, 11, 51}},   // the pen's thickness is not added
-        {-5, 7, 3, -9, {-5, -9, 4, 8}},
-        {0, 0, 0, 0, {0, 0, 1, 1}},
-    };
-    for (const RectCase& c : cases) {
-        const Box box = line_refresh_rect(c.a, c.b, c.c, c.d);
-        const RECT got{box.left, box.top, box.right, box.bottom};
-        EXPECT_TRUE(same_rect(got, c.expected)) << text_of(got) << " for line " << c.a << ","
-                                                << c.b << " " << c.c << "," << c.d;
-    }
-}
-
-TEST(RefreshRect, BoxAreaInAnyCornerOrder) {
-    const RectCase cases[] = {
-        {0, 0, 9, 9, {0, 0, 10, 10}},
-        {5, 5, 5, 10, {5, 5, 6, 11}},
-        {10, 30, 629, 450, {10, 30, 630, 451}},
-        {60, 40, 20, 10, {20, 10, 61, 41}},   // both corners reversed
-        {20, 40, 60, 10, {20, 10, 61, 41}},   // only top and bottom reversed
-    };
-    for (const RectCase& c : cases) {
-        const Box box = box_refresh_rect(c.a, c.b, c.c, c.d);
-        const RECT got{box.left, box.top, box.right, box.bottom};
-        EXPECT_TRUE(same_rect(got, c.expected)) << text_of(got) << " for box " << c.a << ","
-                                                << c.b << " " << c.c << "," << c.d;
-    }
 }
 
 class Primitives : public ::testing::Test {

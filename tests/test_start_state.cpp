@@ -128,17 +128,18 @@ TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
         }
         expect_start_fields(*state);
         EXPECT_EQ(state->fill_style, 1);
-        EXPECT_EQ(state->fill_color, 0xFFFFFF);
+        EXPECT_EQ(state->fill_rgb, 0xFFFFFFu);
         for (int page = 0; page < page_count; ++page) {
             const test::PagesHeld hold(*state);
             const bool active = page == state->active_page;
             HGDIOBJ brush = active ? GetCurrentObject(test::page_dc(*state, page), OBJ_BRUSH)
                                    : raw_brushes[page];
             const test::PenInfo pen = test::selected_pen(test::page_dc(*state, page));
-            EXPECT_EQ(pen.style, 0x00011107u) << "page " << page;
+            // Solid and one pixel wide: a cosmetic solid pen, no dashes.
+            EXPECT_EQ(pen.style, thin_solid_pen_style) << "page " << page;
             EXPECT_EQ(pen.width, 1u);
             EXPECT_EQ(pen.color, white);
-            EXPECT_EQ(pen.dashes, (std::vector<DWORD>{16, 0}));
+            EXPECT_TRUE(pen.dashes.empty());
             if (active) {
                 LOGBRUSH made{};
                 ASSERT_GT(GetObjectA(brush, sizeof made, &made), 0);
@@ -190,7 +191,8 @@ TEST_F(StartState, ResetUndoesEveryChange) {
     reset_graphics_state();
     expect_start_fields(*state);
     EXPECT_EQ(state->fill_style, 1);
-    EXPECT_EQ(state->fill_color, 15);     // a colour value until the next fill style
+    EXPECT_EQ(state->fill_color, 15);
+    EXPECT_EQ(state->fill_rgb, 0xFFFFFFu);
     EXPECT_EQ(state->line_pattern, 0x0F0F);  // kept
     EXPECT_EQ(palette[3], 0x808000u);
     for (int page = 0; page < page_count; ++page) {

@@ -13,7 +13,8 @@ void reset_graphics_state() {
     set_background_color(0);
     state.draw_color = 15;
     state.fill_style = 1;
-    state.fill_color = 15;  // a colour value until the next fill style
+    state.fill_color = 15;
+    state.fill_rgb = resolve_color(15);
     // The pages go back to the platform's stock white pen and brush; the
     // line pattern is kept.
     state.stock_pen = true;

@@ -38,9 +38,10 @@ void set_fill_style(int style, int color) {
         return;
     }
     state.fill_style = style;
-    // Stored resolved; fill_bar resolves it once more (a packed value that
-    // lands on 0..15 then reads as a palette number).
-    state.fill_color = static_cast<int>(resolve_color(color));
+    // Kept as given and resolved once, now: a packed value whose low 24 bits
+    // are 0..15 stays that packed colour.
+    state.fill_color = color;
+    state.fill_rgb = resolve_color(color);
     // Style 0 fills in the background colour of this moment.
     state.fill_background_rgb = resolve_color(state.background_color);
     state.stock_brush = false;

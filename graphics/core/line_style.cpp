@@ -54,6 +54,57 @@ bool dash_record_for(int style, int pattern, DashRecord& record) {
     return false;
 }
 
+namespace {
+
+// Styles 0..3 as lit steps and cycle length.
+struct PixelStyle {
+    std::uint32_t lit;
+    int period;
+};
+const PixelStyle pixel_styles[4] = {
+    {0x1, 1},      // solid
+    {0xF, 7},      // 4 lit, 3 dark
+    {0x7F8F, 18},  // 4 lit, 3 dark, 8 lit, 3 dark
+    {0xFF, 11},    // 8 lit, 3 dark
+};
+
+}  // namespace
+
+bool pixel_dashes_for(int style, int pattern, PixelDashes& dashes) {
+    if (style >= 0 && style < user_line_style) {
+        dashes.lit = pixel_styles[style].lit;
+        dashes.period = pixel_styles[style].period;
+    } else if (style == user_line_style) {
+        dashes.lit = static_cast<std::uint32_t>(pattern) & 0xFFFF;
+        dashes.period = 16;
+        if (dashes.lit == 0xFFFF) {  // every bit: the solid cycle
+            dashes.lit = 1;
+            dashes.period = 1;
+        }
+    } else {
+        return false;
+    }
+    dashes.runs = DashRecord{};
+    dashes.lead = dashes.lit ? 0 : dashes.period;
+    if (dashes.none() || dashes.solid()) return true;
+    // The first step that starts a lit run (its step before, around the
+    // cycle, is dark).
+    while (!dashes.lit_at(dashes.lead) || dashes.lit_at(dashes.lead + dashes.period - 1))
+        ++dashes.lead;
+    // Runs of equal bits around the cycle, from the first lit step.
+    int step = 0;
+    while (step < dashes.period) {
+        const bool lit = dashes.lit_at(dashes.lead + step);
+        int run = 0;
+        while (step < dashes.period && dashes.lit_at(dashes.lead + step) == lit) {
+            ++run;
+            ++step;
+        }
+        dashes.runs.lengths[dashes.runs.count++] = static_cast<std::uint32_t>(run);
+    }
+    return true;
+}
+
 void set_line_style(int style, int pattern, int thickness) {
     WindowState& state = *current_window_state(nullptr);
     if (style < 0 || style > user_line_style) {

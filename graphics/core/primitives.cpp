@@ -1,51 +1,34 @@
 #include "core/primitives.h"
 
-#include <algorithm>
-
 #include "core/errors.h"
+#include "core/geometry.h"
 #include "core/library_state.h"
+#include "core/lines.h"
 #include "core/refresh.h"
 #include "graphics.h"
 #include "platform/platform.h"
 
-Box line_refresh_rect(int x1, int y1, int x2, int y2) {
-    return Box{(std::min)(x1, x2), (std::min)(y1, y2), (std::max)(x1, x2) + 1,
-               (std::max)(y1, y2) + 1};
-}
-
-Box box_refresh_rect(int left, int top, int right, int bottom) {
-    return line_refresh_rect(left, top, right, bottom);
-}
-
 void draw_line(int x1, int y1, int x2, int y2) {
     WindowState& state = *current_window_state(nullptr);
-    if (!platform_draw_line(state, x1, y1, x2, y2)) {
+    if (!draw_line_on_page(state, x1, y1, x2, y2))
         record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
-    Box touched = line_refresh_rect(x1, y1, x2, y2);
-    refresh_region(state, &touched);
-}
-
-void draw_rectangle(int left, int top, int right, int bottom) {
-    WindowState& state = *current_window_state(nullptr);
-    const int corners[10] = {left, top, right, top, right, bottom, left, bottom, left, top};
-    if (!platform_draw_polyline(state, corners, 5)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
-    Box touched = box_refresh_rect(left, top, right, bottom);
-    refresh_region(state, &touched);
 }
 
 void fill_bar(int left, int top, int right, int bottom) {
     WindowState& state = *current_window_state(nullptr);
-    if (!platform_fill_bar(state, Box{left, top, right, bottom})) {
+    // Corners in either order fill min..max-1; only the part on the page is
+    // handed on, so coordinates far beyond it cost nothing and overflow
+    // nothing.
+    const Bounds bar = bounds_of(left, top, right, bottom);
+    if (bar.left == bar.right || bar.top == bar.bottom) return;
+    const Box on_page =
+        touched_area(state, Bounds{bar.left, bar.top, bar.right - 1, bar.bottom - 1}, 0);
+    if (on_page.left == on_page.right) return;
+    if (!platform_fill_bar(state, on_page)) {
         record_error(state, error_code::page_lock_timed_out);
         return;
     }
-    Box touched = box_refresh_rect(left, top, right, bottom);
-    refresh_region(state, &touched);
+    refresh_touched(state, on_page);
 }
 
 void set_viewport(int left, int top, int right, int bottom, int clip) {

@@ -1,15 +1,15 @@
-// Rectangles that the primitives hand to refresh_region.
+// The shared rules of the shape calls: the limits of their arguments.
 #ifndef GRAPHICS_CORE_PRIMITIVES_H
 #define GRAPHICS_CORE_PRIMITIVES_H
 
 #include "core/window_state.h"
 
-// Bounding box of a line's end points, right and bottom exclusive; the pen's
-// thickness is not added.
-Box line_refresh_rect(int x1, int y1, int x2, int y2);
+// Largest radius an ellipse, arc or pie slice takes; a larger one records
+// error_code::bad_argument and draws nothing.
+constexpr int largest_radius = 1 << 16;
 
-// Area of a rectangle or bar with its corners in any order, right and bottom
-// exclusive (one beyond the larger corner).
-Box box_refresh_rect(int left, int top, int right, int bottom);
+// Most points a polygon or polyline takes; more record
+// error_code::bad_argument and draw nothing.
+constexpr int largest_point_count = 1 << 22;
 
 #endif

@@ -33,3 +33,8 @@ void refresh_region(WindowState& state, Box* rect) {
     if (state.auto_refresh && state.visual_page.load() == state.active_page.load())
         platform_queue_repaint(state, rect);
 }
+
+void refresh_touched(WindowState& state, Box area) {
+    if (area.left >= area.right || area.top >= area.bottom) return;
+    refresh_region(state, &area);
+}

@@ -27,4 +27,8 @@ unsigned frame_wait_ms(double elapsed_ms, unsigned interval_ms);
 // shows the page with refresh_window or a page flip.
 void refresh_region(WindowState& state, Box* rect);
 
+// refresh_region for an area in viewport coordinates that may be empty
+// (left == right or top == bottom): an empty one repaints nothing.
+void refresh_touched(WindowState& state, Box area);
+
 #endif

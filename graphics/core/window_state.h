@@ -88,7 +88,8 @@ struct WindowState {
     bool stock_brush = false;
 
     int fill_style = 1;
-    int fill_color = 15;       // resolved when set, and resolved again by fill_bar
+    int fill_color = 15;       // as given
+    Rgb fill_rgb = 0xFFFFFF;   // fill_color resolved when it was set
     Rgb fill_background_rgb = 0;  // style 0 fills in the background colour of that moment
 
     int font = 0;

@@ -115,11 +115,18 @@ void set_line_style(int style, int pattern, int thickness);
 void set_fill_style(int style, int color);
 
 // ---- Primitives --------------------------------------------------------------
+// Lines light both end points (a line from a point to itself lights it) in
+// every thickness; a one-pixel horizontal or vertical line of style 4 lights
+// exactly the pattern's 1-bits, bit 0 at (x1, y1) (slanted lines measure the
+// dashes along their length). Any int
+// coordinates are accepted: only the part on the page is drawn, and drawn
+// areas reach the screen within a frame whatever the coordinates and
+// thickness.
 
 // Draws a line from (x1, y1) to (x2, y2) with the current line style and colour.
 void draw_line(int x1, int y1, int x2, int y2);
 
-// Draws the outline of the rectangle with the given corners.
+// Draws the outline of the rectangle with the given corners (thick outlines have whole corners).
 void draw_rectangle(int left, int top, int right, int bottom);
 
 // Fills x = left..right-1, y = top..bottom-1 with the fill style, without outline.
@@ -127,6 +134,91 @@ void fill_bar(int left, int top, int right, int bottom);
 
 // Moves the drawing origin to (left, top) on all pages; non-zero `clip` clips to the rectangle.
 void set_viewport(int left, int top, int right, int bottom, int clip);
+
+// ---- Shapes and pixels ------------------------------------------------------
+// Outlines take the drawing colour, line style and thickness; interiors the
+// fill style and fill colour. Angles are whole degrees counter-clockwise from
+// 3 o'clock, along the radial from the centre; an arc runs counter-clockwise
+// from start to end (350 to 10 sweeps 20 degrees), a difference of 360 or
+// more either way sweeps the whole ellipse and equal angles otherwise draw
+// nothing. A radius 0 draws the point or line the shape collapses to; a
+// negative radius or one above 65,536 records -11 and draws nothing.
+// Points are `count` x, y pairs; polygons are filled by the even-odd rule and
+// closed by a line from the last point to the first; 1 or 2 points draw a
+// point or a line; a count below 0 or above 4,194,304, or a null array with a
+// count above 0, records -11 and draws nothing. Coordinates may be any int:
+// only what lies on the page is drawn.
+// get_pixel gives a palette number 0..15 when the pixel has the colour of a
+// palette entry (the lowest such number), otherwise the packed 0x00BBGGRR
+// value; a packed value 0..15 comes back as 0x01000000 | value, which every
+// colour call reads as the same packed colour, so put_pixel(x, y,
+// get_pixel(x, y)) never changes a pixel. Off the page or outside the clip
+// rectangle it gives -1.
+// flood_fill stays inside the clip rectangle (or the page); from a pixel of
+// the border colour or off the page it does nothing; when its working memory
+// (about five bytes per page pixel) cannot be had it records -7 and draws
+// nothing.
+// The drawing position is in viewport coordinates; set_viewport moves it to
+// (0, 0); relative moves stop at the ends of the int range.
+
+// Sets pixel (x, y) to `color` (palette number or packed value).
+void put_pixel(int x, int y, int color);
+
+// Returns the colour value of pixel (x, y) of the active page, or -1 off the page.
+int get_pixel(int x, int y);
+
+// Draws the circle of `radius` around (x, y).
+void draw_circle(int x, int y, int radius);
+
+// Draws the ellipse of radii x_radius, y_radius around (x, y).
+void draw_ellipse(int x, int y, int x_radius, int y_radius);
+
+// Draws the arc of the circle of `radius` around (x, y) from start_degrees to end_degrees.
+void draw_arc(int x, int y, int start_degrees, int end_degrees, int radius);
+
+// Draws the arc of the ellipse of radii x_radius, y_radius from start_degrees to end_degrees.
+void draw_elliptical_arc(int x, int y, int start_degrees, int end_degrees, int x_radius,
+                         int y_radius);
+
+// Fills the ellipse of radii x_radius, y_radius around (x, y) and outlines it.
+void fill_ellipse(int x, int y, int x_radius, int y_radius);
+
+// Fills the pie slice of the circle of `radius` from start_degrees to end_degrees and outlines it.
+void fill_pie(int x, int y, int start_degrees, int end_degrees, int radius);
+
+// Fills the pie slice of the ellipse of radii x_radius, y_radius and outlines it.
+void fill_elliptical_pie(int x, int y, int start_degrees, int end_degrees, int x_radius,
+                         int y_radius);
+
+// Draws the closed outline through `count` points (x, y pairs).
+void draw_polygon(int count, const int* points);
+
+// Fills the polygon through `count` points (x, y pairs) and outlines it.
+void fill_polygon(int count, const int* points);
+
+// Draws lines from point to point through `count` points (x, y pairs), not closed.
+void draw_polyline(int count, const int* points);
+
+// Fills with the fill style the area around (x, y) bounded by pixels of border_color (4-connected).
+void flood_fill(int x, int y, int border_color);
+
+// Moves the drawing position to (x, y).
+void move_to(int x, int y);
+
+// Moves the drawing position by (dx, dy).
+void move_relative(int dx, int dy);
+
+// Draws a line from the drawing position to (x, y) and moves the position there.
+void line_to(int x, int y);
+
+// Draws a line from the drawing position by (dx, dy) and moves the position there.
+void line_relative(int dx, int dy);
+
+// Returns the drawing position's x.
+int get_x(void);
+
+// Returns the drawing position's y.
+int get_y(void);
 
 // ---- Text --------------------------------------------------------------------
 // Direction 0 is horizontal, 1 vertical (running upwards); any value turns the

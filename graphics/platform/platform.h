@@ -38,10 +38,52 @@ void platform_error_box(const char* text);
 
 // ---- Drawing (caller's thread) --------------------------------------------------
 
-bool platform_draw_line(WindowState& state, int x1, int y1, int x2, int y2);
+// When `segment`, draws from (x1, y1) to (x2, y2) with the pen (viewport
+// coordinates, on the page or near it); a one-pixel pen leaves (x2, y2) out
+// unless `light_end`. A thick pen draws a point as a square of its
+// thickness. Then sets the `extra_count` pixels `extra_xy` (x, y pairs) in
+// the pen's colour.
+bool platform_draw_line(WindowState& state, bool segment, int x1, int y1, int x2, int y2,
+                        bool light_end, const int* extra_xy, int extra_count);
 
-// Connects `count` points given as x, y pairs.
-bool platform_draw_polyline(WindowState& state, const int* xy, int count);
+// What platform_draw_points draws through its points.
+enum class PointsShape {
+    polyline,      // open: the pen from point to point
+    outline,       // closed: the last point joined to the first
+    filled,        // closed and filled with the fill style, outlined by the pen
+};
+
+// Draws `count` points given as x, y pairs (viewport coordinates, on the page
+// or near it). A one-pixel solid pen also lights a polyline's last point.
+bool platform_draw_points(WindowState& state, const int* xy, int count, PointsShape shape);
+
+// What platform_draw_curve draws in the box of an ellipse.
+enum class CurveShape {
+    ellipse,         // outline
+    filled_ellipse,  // filled with the fill style, outlined by the pen
+    arc,             // counter-clockwise from the start radial to the end radial
+    pie,             // the arc closed by two radii, filled and outlined
+};
+
+// Draws a curve of the ellipse inside `box` (right and bottom exclusive);
+// arcs and pies run counter-clockwise from the radial through `start` to the
+// radial through `end` (ignored by the whole ellipses).
+bool platform_draw_curve(WindowState& state, CurveShape shape, const Box& box, int start_x,
+                         int start_y, int end_x, int end_y);
+
+// Sets the pixel (x, y) in viewport coordinates, inside the clip rectangle.
+bool platform_put_pixel(WindowState& state, int x, int y, Rgb color);
+
+// Reads the pixel (x, y) in viewport coordinates; `on_page` false when it is
+// off the page.
+bool platform_get_pixel(WindowState& state, int x, int y, Rgb& color, bool& on_page);
+
+// Fills the area around (x, y) up to `border` with the fill style (see
+// flood_fill). `out_of_memory` is set when the working memory could not be
+// had (nothing is drawn then); `filled` receives the touched rectangle in
+// viewport coordinates, right and bottom exclusive, empty when nothing was.
+bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out_of_memory,
+                         Box& filled);
 
 // Fills left..right-1 by top..bottom-1 with the fill style.
 bool platform_fill_bar(WindowState& state, const Box& area);

@@ -29,20 +29,34 @@ namespace {
 
 HGDIOBJ make_pen(const WindowState& state) {
     if (state.stock_pen) return GetStockObject(WHITE_PEN);
-    DashRecord record;
-    if (!dash_record_for(state.line_style, state.line_pattern, record)) return nullptr;
     LOGBRUSH brush{};
     brush.lbStyle = BS_SOLID;
     brush.lbColor = state.line_rgb;
     DWORD lengths[16];
+    if (state.line_thickness <= 1) {
+        // One-pixel lines light exactly the pattern's lit steps.
+        PixelDashes dashes;
+        if (!pixel_dashes_for(state.line_style, state.line_pattern, dashes)) return nullptr;
+        if (dashes.none()) return GetStockObject(NULL_PEN);
+        if (dashes.solid()) return ExtCreatePen(thin_solid_pen_style, 1, &brush, 0, nullptr);
+        for (int i = 0; i < dashes.runs.count; ++i) lengths[i] = dashes.runs.lengths[i];
+        return ExtCreatePen(thin_dashed_pen_style, 1, &brush,
+                            static_cast<DWORD>(dashes.runs.count), lengths);
+    }
+    DashRecord record;
+    if (!dash_record_for(state.line_style, state.line_pattern, record)) return nullptr;
+    const DWORD width = static_cast<DWORD>(state.line_thickness);
+    PixelDashes dashes;
+    if (pixel_dashes_for(state.line_style, state.line_pattern, dashes) && dashes.solid())
+        return ExtCreatePen(thick_solid_pen_style, width, &brush, 0, nullptr);
     for (int i = 0; i < record.count; ++i) lengths[i] = record.lengths[i];
-    return ExtCreatePen(line_pen_style, static_cast<DWORD>(state.line_thickness), &brush,
-                        static_cast<DWORD>(record.count), lengths);
+    return ExtCreatePen(line_pen_style, width, &brush, static_cast<DWORD>(record.count),
+                        lengths);
 }
 
 HGDIOBJ make_brush(const WindowState& state) {
     if (state.stock_brush) return GetStockObject(WHITE_BRUSH);
-    return make_fill_brush(state.fill_style, static_cast<COLORREF>(state.fill_color),
+    return make_fill_brush(state.fill_style, state.fill_rgb,
                            state.fill_background_rgb);
 }
 

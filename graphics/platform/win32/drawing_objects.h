@@ -6,9 +6,18 @@
 
 #include "core/window_state.h"
 
-// Geometric pens with square end caps and bevelled joins, dashed by a user
-// dash record: with those caps a dash record lights exactly its dashes.
-constexpr DWORD line_pen_style = PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL;
+// Thick lines: geometric pens with square end caps and mitred joins (whole
+// corners), dashed by a user dash record, or solid with no dashes at all.
+constexpr DWORD line_pen_style = PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_MITER;
+constexpr DWORD thick_solid_pen_style = PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER;
+// One-pixel lines: a cosmetic pen when solid; when dashed a one-unit
+// geometric pen with flat caps, whose dash lengths are logical units (the
+// pixels here) and not stretched by the caps, dashed by the pixel dashes'
+// runs. (A cosmetic pen's dash lengths are in the device's own style units,
+// which need not be pixels.) A pattern that lights nothing draws with the
+// null pen.
+constexpr DWORD thin_solid_pen_style = PS_COSMETIC | PS_SOLID;
+constexpr DWORD thin_dashed_pen_style = PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT | PS_JOIN_MITER;
 
 // Makes the brush of style 0..11 in `color` (style 0: in `background`);
 // null when it cannot be made.

@@ -1,0 +1,62 @@
+#include "core/pixels.h"
+
+#include <cstdint>
+
+#include "core/colors.h"
+#include "core/errors.h"
+#include "core/geometry.h"
+#include "core/library_state.h"
+#include "core/refresh.h"
+#include "graphics.h"
+#include "platform/platform.h"
+
+int color_value_of(Rgb rgb, const Rgb (&palette)[16]) {
+    rgb &= 0xFFFFFF;
+    for (int i = 0; i < 16; ++i)
+        if (palette[i] == rgb) return i;
+    const int packed = static_cast<int>(rgb);
+    return packed <= 15 ? packed | packed_color_mark : packed;
+}
+
+void put_pixel(int x, int y, int color) {
+    WindowState& state = *current_window_state(nullptr);
+    const Box touched = touched_area(state, Bounds{x, y, x, y}, 0);
+    if (touched.left == touched.right) return;
+    if (!platform_put_pixel(state, x, y, resolve_color(color))) {
+        record_error(state, error_code::page_lock_timed_out);
+        return;
+    }
+    refresh_touched(state, touched);
+}
+
+int get_pixel(int x, int y) {
+    WindowState& state = *current_window_state(nullptr);
+    if (state.viewport_clip) {
+        // Outside the clip rectangle (viewport coordinates) nothing is read.
+        const std::int64_t width = static_cast<std::int64_t>(state.viewport_right) - state.viewport_left;
+        const std::int64_t height = static_cast<std::int64_t>(state.viewport_bottom) - state.viewport_top;
+        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    }
+    Rgb rgb = 0;
+    bool on_page = false;
+    if (!platform_get_pixel(state, x, y, rgb, on_page)) {
+        record_error(state, error_code::page_lock_timed_out);
+        return -1;
+    }
+    return on_page ? color_value_of(rgb, library.palette) : -1;
+}
+
+void flood_fill(int x, int y, int border_color) {
+    WindowState& state = *current_window_state(nullptr);
+    bool out_of_memory = false;
+    Box filled{};
+    if (!platform_flood_fill(state, x, y, resolve_color(border_color), out_of_memory, filled)) {
+        record_error(state, error_code::page_lock_timed_out);
+        return;
+    }
+    if (out_of_memory) {
+        record_error(state, error_code::flood_fill_memory);
+        return;
+    }
+    refresh_touched(state, filled);
+}

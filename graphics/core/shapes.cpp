@@ -1,0 +1,186 @@
+// Rectangles, polygons, polylines, ellipses, arcs and pie slices.
+#include <cmath>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/geometry.h"
+#include "core/library_state.h"
+#include "core/primitives.h"
+#include "core/refresh.h"
+#include "graphics.h"
+#include "platform/platform.h"
+
+namespace {
+
+int reach_of(const WindowState& state) {
+    return join_reach(state.stock_pen ? 1 : state.line_thickness);
+}
+
+// Clips `points` to the page grown by the pen's reach and a little more (so
+// that the edges clipping adds are never seen), draws what is left and hands
+// the touched area on.
+void draw_points(WindowState& state, const std::vector<Point64>& points, PointsShape shape) {
+    if (points.empty()) return;
+    const int reach = reach_of(state);
+    const Bounds clip = page_bounds(state, reach + 2);
+    Bounds extent{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point64& p : points) {
+        extent.left = (std::min)(extent.left, p.x);
+        extent.right = (std::max)(extent.right, p.x);
+        extent.top = (std::min)(extent.top, p.y);
+        extent.bottom = (std::max)(extent.bottom, p.y);
+    }
+    // Kept between calls: most calls then allocate nothing.
+    thread_local std::vector<int> xy;
+    const bool inside = extent.left >= clip.left && extent.right <= clip.right &&
+                        extent.top >= clip.top && extent.bottom <= clip.bottom;
+    if (inside) {
+        // Wholly near the page: nothing to clip.
+        xy.clear();
+        for (const Point64& p : points) {
+            xy.push_back(static_cast<int>(p.x));
+            xy.push_back(static_cast<int>(p.y));
+        }
+        const PointsShape drawn =
+            points.size() < 3 && shape != PointsShape::polyline ? PointsShape::polyline : shape;
+        if (!platform_draw_points(state, xy.data(), static_cast<int>(points.size()), drawn)) {
+            record_error(state, error_code::page_lock_timed_out);
+            return;
+        }
+        refresh_touched(state, touched_area(state, extent, reach));
+        return;
+    }
+    std::vector<std::vector<Point64>> parts;
+    if (shape == PointsShape::polyline || points.size() < 3)
+        parts = clip_polyline(points, clip);
+    else
+        parts.push_back(clip_polygon(points, clip));
+    for (const std::vector<Point64>& part : parts) {
+        if (part.empty()) continue;
+        xy.clear();
+        for (const Point64& p : part) {
+            xy.push_back(static_cast<int>(p.x));
+            xy.push_back(static_cast<int>(p.y));
+        }
+        // Fewer than three points outline what they are: a point or a line.
+        const PointsShape drawn =
+            part.size() < 3 && shape != PointsShape::polyline ? PointsShape::polyline : shape;
+        if (!platform_draw_points(state, xy.data(), static_cast<int>(part.size()), drawn)) {
+            record_error(state, error_code::page_lock_timed_out);
+            return;
+        }
+    }
+    refresh_touched(state, touched_area(state, extent, reach));
+}
+
+// The points of a public polygon call; false (recording the error) for a
+// bad count or array.
+bool points_of(WindowState& state, int count, const int* points, std::vector<Point64>& out) {
+    out.clear();
+    if (count < 0 || count > largest_point_count || (count > 0 && !points)) {
+        record_error(state, error_code::bad_argument);
+        return false;
+    }
+    out.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) out[i] = Point64{points[2 * i], points[2 * i + 1]};
+    return true;
+}
+
+void polygon_call(int count, const int* points, PointsShape shape) {
+    WindowState& state = *current_window_state(nullptr);
+    thread_local std::vector<Point64> corners;
+    if (!points_of(state, count, points, corners)) return;
+    draw_points(state, corners, shape);
+}
+
+// An ellipse, arc or pie slice around (x, y) with radii (rx, ry), sweeping
+// `degrees` (null: the whole ellipse).
+void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShape shape) {
+    WindowState& state = *current_window_state(nullptr);
+    if (rx < 0 || ry < 0 || rx > largest_radius || ry > largest_radius) {
+        record_error(state, error_code::bad_argument);
+        return;
+    }
+    if (degrees && degrees->sweep == 0) return;
+    const std::int64_t cx = x, cy = y;
+    const Bounds extent{cx - rx, cy - ry, cx + rx, cy + ry};
+    const int reach = reach_of(state);
+    const Box touched = touched_area(state, extent, reach);
+    if (touched.left == touched.right) return;  // nothing of it is on the page
+    if (rx == 0 || ry == 0) {
+        // It collapses to the line (or point) between its extreme points.
+        draw_points(state, {{extent.left, extent.top}, {extent.right, extent.bottom}},
+                    PointsShape::polyline);
+        return;
+    }
+    if (!degrees || degrees->sweep == 360)
+        shape = shape == CurveShape::arc ? CurveShape::ellipse
+                : shape == CurveShape::pie ? CurveShape::filled_ellipse
+                                           : shape;
+    // The radials as points far enough out that their direction is exact to
+    // well under a pixel on the ellipse.
+    int start_x = 0, start_y = 0, end_x = 0, end_y = 0;
+    if (degrees) {
+        const double pi = 3.14159265358979323846;
+        const double far_out = 65536.0;
+        const double a = degrees->start * pi / 180.0;
+        const double b = (degrees->start + degrees->sweep) * pi / 180.0;
+        start_x = x + static_cast<int>(std::lround(std::cos(a) * far_out));
+        start_y = y - static_cast<int>(std::lround(std::sin(a) * far_out));
+        end_x = x + static_cast<int>(std::lround(std::cos(b) * far_out));
+        end_y = y - static_cast<int>(std::lround(std::sin(b) * far_out));
+    }
+    const Box box{x - rx, y - ry, x + rx + 1, y + ry + 1};
+    if (!platform_draw_curve(state, shape, box, start_x, start_y, end_x, end_y)) {
+        record_error(state, error_code::page_lock_timed_out);
+        return;
+    }
+    refresh_touched(state, touched);
+}
+
+}  // namespace
+
+void draw_rectangle(int left, int top, int right, int bottom) {
+    WindowState& state = *current_window_state(nullptr);
+    // A closed outline: every corner is joined, none starts or ends.
+    draw_points(state, {{left, top}, {right, top}, {right, bottom}, {left, bottom}},
+                PointsShape::outline);
+}
+
+void draw_polyline(int count, const int* points) { polygon_call(count, points, PointsShape::polyline); }
+
+void draw_polygon(int count, const int* points) { polygon_call(count, points, PointsShape::outline); }
+
+void fill_polygon(int count, const int* points) { polygon_call(count, points, PointsShape::filled); }
+
+void draw_circle(int x, int y, int radius) { curve_call(x, y, radius, radius, nullptr, CurveShape::ellipse); }
+
+void draw_ellipse(int x, int y, int x_radius, int y_radius) {
+    curve_call(x, y, x_radius, y_radius, nullptr, CurveShape::ellipse);
+}
+
+void fill_ellipse(int x, int y, int x_radius, int y_radius) {
+    curve_call(x, y, x_radius, y_radius, nullptr, CurveShape::filled_ellipse);
+}
+
+void draw_arc(int x, int y, int start_degrees, int end_degrees, int radius) {
+    const ArcSweep sweep = arc_sweep(start_degrees, end_degrees);
+    curve_call(x, y, radius, radius, &sweep, CurveShape::arc);
+}
+
+void draw_elliptical_arc(int x, int y, int start_degrees, int end_degrees, int x_radius,
+                         int y_radius) {
+    const ArcSweep sweep = arc_sweep(start_degrees, end_degrees);
+    curve_call(x, y, x_radius, y_radius, &sweep, CurveShape::arc);
+}
+
+void fill_pie(int x, int y, int start_degrees, int end_degrees, int radius) {
+    const ArcSweep sweep = arc_sweep(start_degrees, end_degrees);
+    curve_call(x, y, radius, radius, &sweep, CurveShape::pie);
+}
+
+void fill_elliptical_pie(int x, int y, int start_degrees, int end_degrees, int x_radius,
+                         int y_radius) {
+    const ArcSweep sweep = arc_sweep(start_degrees, end_degrees);
+    curve_call(x, y, x_radius, y_radius, &sweep, CurveShape::pie);
+}

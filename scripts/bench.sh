@@ -2,8 +2,8 @@
 # Sets up a Debian machine if needed, builds, and runs the benchmark under Wine
 # on a display of its own: the 32-bit (i686) build where this host runs 32-bit
 # programs, otherwise the 64-bit (x86_64) one. Arguments go to the drawing
-# benchmark (batch size and number of repetitions); the pages benchmark
-# follows it with its defaults.
+# benchmark (batch size and number of repetitions); the other benchmarks
+# (pages, input and text, shapes, images) follow it with their defaults.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -11,9 +11,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 choose_archs
 arch=x86_64
 [ ${#run_archs[@]} -gt 1 ] && arch=i686
-BUILD_TARGET=graphics_bench "$root/scripts/build.sh" "$arch" >/dev/null
-BUILD_TARGET=pages_bench "$root/scripts/build.sh" "$arch" >/dev/null
-BUILD_TARGET=input_text_bench "$root/scripts/build.sh" "$arch" >/dev/null
+benches=(graphics_bench pages_bench input_text_bench shapes_bench image_bench)
+for bench in "${benches[@]}"; do
+  BUILD_TARGET=$bench "$root/scripts/build.sh" "$arch" >/dev/null
+done
 WINE_OWN_DISPLAY=1
 . "$root/scripts/wine-session.sh"
 display_start
@@ -28,7 +29,7 @@ echo "Build: $(arch_name "$arch"), $compiler $("$compiler" -dumpversion), $WINEA
 echo "Wine: $("$WINELOADER" --version) ($WINELOADER); display: Xvfb 1280x1024x24"
 echo
 wine_start "$root/build/$arch/bench/graphics_bench.exe" "$@"
-echo
-wine_start "$root/build/$arch/bench/pages_bench.exe"
-echo
-wine_start "$root/build/$arch/bench/input_text_bench.exe"
+for bench in "${benches[@]:1}"; do
+  echo
+  wine_start "$root/build/$arch/bench/$bench.exe"
+done

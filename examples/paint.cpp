@@ -1,7 +1,7 @@
 // paint.cpp: a small paint program. Choose a colour in the palette bar at the
-// top with the left button, draw with the left button held down, fill the
-// canvas with the right button, clear it with C and save it as paint.bmp
-// with S. Escape or the close control ends it.
+// top with the left button, draw with the left button held down, flood an
+// area up to lines of the chosen colour with the right button, clear it with
+// C and save it as paint.bmp with S. Escape or the close control ends it.
 //
 // It shows the mouse queues (every move and press is kept, oldest first), the
 // state of the buttons and keys right now, and text measured to be centred.
@@ -89,11 +89,12 @@ int main() {
         }
         if (!mouse_button_down(MOUSE_BUTTON_LEFT)) drawing = false;
 
-        // A right press on the canvas fills it with the chosen colour.
+        // A right press on the canvas floods the area around the point with
+        // the chosen colour, up to lines of that colour.
         while (get_mouse_click(MOUSE_RIGHT_DOWN, &x, &y)) {
             if (y < bar_height) continue;
             set_fill_style(1, color);
-            fill_bar(0, bar_height, width, height);
+            flood_fill(x, y, color);
         }
 
         if (pressed('C', c_down)) clear_canvas();

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <objbase.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/bmp_decode.h"
@@ -307,6 +309,36 @@ TEST(PngCodec, ImagesWhosePixelsDoNotMatchTheirSidesAreNotEncoded) {
     EXPECT_TRUE(file.empty());
     image.width = 0;
     EXPECT_EQ(encode_png(image, file), ImageError::malformed);
+}
+
+// Whatever COM state the calling thread is in, the codecs work and leave
+// it as they found it.
+TEST(PngCodec, ThreadsInEveryComStateKeepTheirState) {
+    enum class Entered { none, single_threaded, multithreaded };
+    for (Entered entered : {Entered::none, Entered::single_threaded, Entered::multithreaded}) {
+        SCOPED_TRACE(static_cast<int>(entered));
+        ImageError encoded = ImageError::codec_failed;
+        ImageError decoded = ImageError::codec_failed;
+        HRESULT after = E_FAIL;
+        std::thread worker([&] {
+            if (entered == Entered::single_threaded) CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+            if (entered == Entered::multithreaded) CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            Bytes file;
+            encoded = encode_png(test_card(3, 3), file);
+            PixelImage image;
+            decoded = decode_png(file.data(), file.size(), image);
+            // Entering the other apartment tells whether the thread is still
+            // in the one it was in, and only that one.
+            after = CoInitializeEx(nullptr, entered == Entered::multithreaded ? COINIT_APARTMENTTHREADED
+                                                                               : COINIT_MULTITHREADED);
+            if (SUCCEEDED(after)) CoUninitialize();
+            if (entered != Entered::none) CoUninitialize();
+        });
+        worker.join();
+        EXPECT_EQ(encoded, ImageError::none);
+        EXPECT_EQ(decoded, ImageError::none);
+        EXPECT_EQ(after, entered == Entered::none ? S_OK : RPC_E_CHANGED_MODE);
+    }
 }
 
 TEST(PngCheck, ScanlineBytesFollowDepthAndColourType) {

@@ -122,8 +122,10 @@ Bytes make_png(std::uint32_t width, std::uint32_t height, unsigned depth, unsign
 }
 
 void fix_png_crc(Bytes& png, std::size_t at) {
+    if (png.size() < at + 12) return;
     const std::uint32_t length = (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) |
                                  (std::uint32_t{png[at + 2]} << 8) | png[at + 3];
+    if (png.size() - at - 12 < length) return;
     put_be32(png, at + 8 + length, png_crc(&png[at + 4], 4 + length));
 }
 

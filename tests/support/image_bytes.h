@@ -59,7 +59,8 @@ Bytes zlib_stored(const Bytes& raw);
 Bytes make_png(std::uint32_t width, std::uint32_t height, unsigned depth, unsigned color_type,
                const Bytes& scanlines, const std::vector<Bytes>& before_data = {});
 
-// Recomputes the checksum of the chunk starting at `at` after its data changed.
+// Recomputes the checksum of the chunk starting at `at` after its data
+// changed; does nothing when the chunk does not fit in the file.
 void fix_png_crc(Bytes& png, std::size_t at);
 
 // Offset of the header chunk's width in a PNG file (height follows it).

@@ -222,18 +222,21 @@ TEST_F(StartState, EachWindowKeepsItsOwnErrorCode) {
 }
 
 TEST(ErrorMessages, EveryCodeHasItsText) {
-    const char* const texts[16] = {
+    const char* const texts[24] = {
         "No error", "Graphics not installed", "Graphics hardware not detected",
         "Device driver not found", "Invalid device driver file",
         "Insufficient memory to load driver", "Out of memory in scan fill",
         "Out of memory in flood fill", "Font file not found",
         "Not enough meory to load font", "Invalid mode for selected driver",
         "Graphics error", "Graphics I/O error", "Invalid font file", "Invalid font number",
-        "Invalid device number",
+        "Invalid device number", "Image file not found", "Image file could not be read",
+        "Image file is truncated", "Image file is not a valid image",
+        "Image format not supported", "Image is too large", "Image codec failed",
+        "Image file could not be written",
     };
-    for (int n = 0; n < 16; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
+    for (int n = 0; n < 24; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
     EXPECT_STREQ(get_error_message(1), "Unknown error code");
-    EXPECT_STREQ(get_error_message(-16), "Unknown error code");
+    EXPECT_STREQ(get_error_message(-24), "Unknown error code");
 }
 
 }  // namespace

@@ -22,7 +22,15 @@ struct WindowState;
     X(io, -12, "Graphics I/O error")                                   \
     X(invalid_font_file, -13, "Invalid font file")                     \
     X(invalid_font, -14, "Invalid font number")                        \
-    X(invalid_device, -15, "Invalid device number")
+    X(invalid_device, -15, "Invalid device number")                    \
+    X(image_file_not_found, -16, "Image file not found")               \
+    X(image_file_unreadable, -17, "Image file could not be read")      \
+    X(image_file_truncated, -18, "Image file is truncated")            \
+    X(image_file_invalid, -19, "Image file is not a valid image")      \
+    X(image_format_unsupported, -20, "Image format not supported")     \
+    X(image_too_large, -21, "Image is too large")                      \
+    X(image_codec_failed, -22, "Image codec failed")                   \
+    X(image_write_failed, -23, "Image file could not be written")
 
 namespace error_code {
 #define GRAPHICS_ERROR_CONSTANT(name, code, text) constexpr int name = code;

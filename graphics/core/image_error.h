@@ -15,7 +15,11 @@ enum class ImageError {
     write_failed,   // the file could not be made, written or moved into place
 };
 
-// A short English sentence for a code, for error messages.
+// The code of the library's error table (core/errors.h) for a result: 0 for
+// none, one image code of its own for each failure.
+int image_error_code(ImageError error);
+
+// The table's message for a result.
 const char* image_error_text(ImageError error);
 
 #endif

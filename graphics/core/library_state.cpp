@@ -6,11 +6,15 @@
 
 LibraryState library;
 
+WindowState* current_window_if_any() {
+    const int n = library.current_window;
+    if (n >= 0 && n < library.window_count) return library.window_records[n];
+    return nullptr;
+}
+
 WindowState* current_window_state(HWND window) {
     if (window) return platform_window_record(window);
-    const int n = library.current_window;
-    if (n >= 0 && n < library.window_count && library.window_records[n])
-        return library.window_records[n];
+    if (WindowState* state = current_window_if_any()) return state;
     platform_error_box("Drawing operation was attempted when there was no current window.");
     std::exit(0);
 }

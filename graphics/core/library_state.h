@@ -31,4 +31,7 @@ extern LibraryState library;
 // With no current window it shows the error box and ends the process.
 WindowState* current_window_state(HWND window);
 
+// The current window's record, or null when there is no current window.
+WindowState* current_window_if_any();
+
 #endif

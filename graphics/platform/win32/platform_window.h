@@ -10,6 +10,7 @@
 #include "platform/win32/key_queue.h"
 #include "platform/win32/mouse_events.h"
 #include "platform/win32/page_lock.h"
+#include "platform/win32/scratch_bitmap.h"
 #include "platform/win32/screen_refresh.h"
 
 // The pen, brush and font made from the record's drawing state, shared by the
@@ -46,6 +47,7 @@ struct WindowPlatform {
     HBITMAP page_saved_bitmap[page_count] = {};
     PageApplied applied[page_count];
     DrawingObjects objects;
+    ScratchBitmap scratch;  // image pixels on their way to and from the pages
 
     // ---- Screen refresh ----------------------------------------------------
     PendingRepaint pending_repaint;

@@ -1,0 +1,78 @@
+// Image pixels to and from a window's pages, and image files, for the core's
+// image calls.
+#include <cstdint>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/win32/active_page.h"
+#include "platform/win32/image_file.h"
+#include "platform/win32/scratch_bitmap.h"
+
+namespace {
+
+DWORD raster_operation(PutOperation operation) {
+    switch (operation) {
+        case PutOperation::copy: return SRCCOPY;
+        case PutOperation::exclusive_or: return SRCINVERT;
+        case PutOperation::inclusive_or: return SRCPAINT;
+        case PutOperation::conjunction: return SRCAND;
+        case PutOperation::inverted_copy: return NOTSRCCOPY;
+    }
+    return SRCCOPY;
+}
+
+// Bytes of one image row; images are 32-bit, so rows need no padding.
+std::size_t row_bytes(int width) { return static_cast<std::size_t>(width) * 4; }
+
+}  // namespace
+
+PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
+                                     bool use_active_page, PixelImage& into) {
+    WindowPlatform& platform = platform_of(state);
+    const PageGuard guard(platform.page_lock);
+    if (!guard.held()) return PageAccess::timed_out;
+    HDC page = platform.page_dc[use_active_page ? state.active_page.load()
+                                                : state.visual_page.load()];
+    ScratchBitmap& scratch = platform.scratch;
+    if (!page || !reserve_scratch(scratch, area.cx, area.cy)) return PageAccess::failed;
+    // The page's viewport origin may have been moved: BitBlt reads the source
+    // at logical coordinates, so turn the page position into one.
+    POINT source{area.left, area.top};
+    DPtoLP(page, &source, 1);
+    GdiFlush();
+    if (!BitBlt(scratch.dc, 0, 0, area.cx, area.cy, page, source.x, source.y, SRCCOPY))
+        return PageAccess::failed;
+    GdiFlush();  // the bits are complete before they are read
+    for (int y = 0; y < area.cy; ++y) {
+        const unsigned char* from = scratch.bits + y * row_bytes(scratch.width);
+        unsigned char* to = &into.pixels[y * row_bytes(into.width)];
+        std::memcpy(to, from, row_bytes(area.cx));
+        for (int x = 0; x < area.cx; ++x) to[x * 4 + 3] = 0;  // the unused byte is kept at 0
+    }
+    return PageAccess::done;
+}
+
+PageAccess platform_put_image(WindowState& state, int x, int y, const PixelImage& image,
+                              PutOperation operation) {
+    ActivePage page(state);
+    if (!page.held()) return PageAccess::timed_out;
+    HDC dc = page.dc();
+    ScratchBitmap& scratch = platform_of(state).scratch;
+    if (!dc || !reserve_scratch(scratch, image.width, image.height)) return PageAccess::failed;
+    GdiFlush();  // no earlier blit still reads the bits about to be replaced
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(scratch.bits + row * row_bytes(scratch.width),
+                    &image.pixels[row * row_bytes(image.width)], row_bytes(image.width));
+    // The page's origin and clip region are the viewport's: (x, y) is a
+    // logical point, and what falls outside the page or the clip is dropped.
+    BitBlt(dc, x, y, image.width, image.height, scratch.dc, 0, 0, raster_operation(operation));
+    return PageAccess::done;
+}
+
+ImageError platform_load_image_file(const char* name, PixelImage& out) {
+    return load_pixel_image_file(name, out);
+}
+
+ImageError platform_save_png_file(const char* name, const PixelImage& image) {
+    return save_pixel_image_png(name, image);
+}

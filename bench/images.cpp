@@ -264,6 +264,29 @@ int main(int argc, char** argv) {
                 BitBlt(block.dc, 0, 0, 64, 64, raw.dc, 100 + o, 100, SRCCOPY);
                 BitBlt(raw.dc, 300 + o, 200, 64, 64, block.dc, 0, 0, SRCINVERT);
             });
+    // The same with the platform making a bitmap for each block, as a
+    // program does that keeps blocks of its own.
+    compare("  against a new bitmap per block", 200, 0,
+            [](int i) {
+                const int o = i & 63;
+                graphics_image* image = get_image(100 + o, 100, 163 + o, 163);
+                put_image(300 + o, 200, image, IMAGE_COPY);
+                free_image(image);
+            },
+            [&](int i) {
+                const int o = i & 63;
+                HDC dc = CreateCompatibleDC(raw.dc);
+                HBITMAP bitmap = CreateCompatibleBitmap(raw.dc, 64, 64);
+                HGDIOBJ kept = SelectObject(dc, bitmap);
+                BitBlt(dc, 0, 0, 64, 64, raw.dc, 100 + o, 100, SRCCOPY);
+                BitBlt(raw.dc, 300 + o, 200, 64, 64, dc, 0, 0, SRCCOPY);
+                SelectObject(dc, kept);
+                DeleteObject(bitmap);
+                DeleteDC(dc);
+            });
+    compare("get_image + free_image alone (64 x 64)", 200, 0,
+            [](int i) { free_image(get_image(100 + (i & 63), 100, 163 + (i & 63), 163)); },
+            [&](int i) { BitBlt(block.dc, 0, 0, 64, 64, raw.dc, 100 + (i & 63), 100, SRCCOPY); });
     graphics_image* sprite = get_image(0, 0, 63, 63);
     compare("put_image copy alone (64 x 64)", 200, 0,
             [sprite](int i) { put_image(300 + (i & 63), 200, sprite, IMAGE_COPY); },

@@ -24,11 +24,12 @@ const char* const sprite_file = "sprite.png";
 constexpr int window_width = 480;
 constexpr int window_height = 320;
 constexpr int sprite_size = 32;
+constexpr int sky_color = 0x00401000;  // dark blue, as 0x00BBGGRR
 
 // Draws the ship in the window's top-left corner and saves that corner as
 // the sprite file. The background drawn afterwards covers the corner again.
 bool make_sprite_file() {
-    set_fill_style(1, 0);                      // black behind the ship
+    set_fill_style(1, sky_color);              // the sky behind the ship
     fill_bar(0, 0, sprite_size, sprite_size);
     set_fill_style(1, 7);                      // light grey hull
     fill_bar(4, 12, 28, 22);
@@ -44,17 +45,18 @@ bool make_sprite_file() {
 
 // A sky, hills and a few stars: drawn once, never redrawn.
 void draw_background() {
-    set_fill_style(1, 0x00401000);             // dark blue sky (0x00BBGGRR)
+    set_fill_style(1, sky_color);
     fill_bar(0, 0, window_width, window_height);
     set_fill_style(1, 2);                      // green ground
     fill_bar(0, 250, window_width, window_height);
     set_fill_style(9, 10);                     // a patterned hill
     fill_bar(300, 200, 440, 250);
-    set_draw_color(15);
-    for (int i = 0; i < 40; ++i) {             // stars
+    set_fill_style(1, 15);
+    for (int i = 0; i < 40; ++i) {             // white stars, 2 x 2 pixels
         const int x = (i * 97) % window_width, y = (i * 53) % 200;
-        draw_line(x, y, x, y);
+        fill_bar(x, y, x + 2, y + 2);
     }
+    set_draw_color(15);
     set_text_style(4, 0, 2);
     draw_text_at(10, 280, "Arrow keys move the ship; Escape ends.");
 }

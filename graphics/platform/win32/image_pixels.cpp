@@ -39,15 +39,19 @@ PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
     // at logical coordinates, so turn the page position into one.
     POINT source{area.left, area.top};
     DPtoLP(page, &source, 1);
-    GdiFlush();
     if (!BitBlt(scratch.dc, 0, 0, area.cx, area.cy, page, source.x, source.y, SRCCOPY))
         return PageAccess::failed;
     GdiFlush();  // the bits are complete before they are read
     for (int y = 0; y < area.cy; ++y) {
         const unsigned char* from = scratch.bits + y * row_bytes(scratch.width);
         unsigned char* to = &into.pixels[y * row_bytes(into.width)];
-        std::memcpy(to, from, row_bytes(area.cx));
-        for (int x = 0; x < area.cx; ++x) to[x * 4 + 3] = 0;  // the unused byte is kept at 0
+        // Whole pixels at a time, the unused byte kept at 0.
+        for (int x = 0; x < area.cx; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, from + x * 4, 4);
+            pixel &= 0x00FFFFFFu;
+            std::memcpy(to + x * 4, &pixel, 4);
+        }
     }
     return PageAccess::done;
 }
@@ -57,15 +61,21 @@ PageAccess platform_put_image(WindowState& state, int x, int y, const PixelImage
     ActivePage page(state);
     if (!page.held()) return PageAccess::timed_out;
     HDC dc = page.dc();
-    ScratchBitmap& scratch = platform_of(state).scratch;
-    if (!dc || !reserve_scratch(scratch, image.width, image.height)) return PageAccess::failed;
-    GdiFlush();  // no earlier blit still reads the bits about to be replaced
-    for (int row = 0; row < image.height; ++row)
-        std::memcpy(scratch.bits + row * row_bytes(scratch.width),
-                    &image.pixels[row * row_bytes(image.width)], row_bytes(image.width));
-    // The page's origin and clip region are the viewport's: (x, y) is a
-    // logical point, and what falls outside the page or the clip is dropped.
-    BitBlt(dc, x, y, image.width, image.height, scratch.dc, 0, 0, raster_operation(operation));
+    if (!dc) return PageAccess::failed;
+    // The image's memory is a 32-bit top-down DIB as it is: GDI reads it in
+    // place, no copy. The page's origin and clip region are the viewport's:
+    // (x, y) is a logical point, and what falls outside the page or the clip
+    // is dropped. Source and destination have the same size: nothing is
+    // stretched.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = image.width;
+    info.bmiHeader.biHeight = -image.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, x, y, image.width, image.height, 0, 0, image.width, image.height,
+                  image.pixels.data(), &info, DIB_RGB_COLORS, raster_operation(operation));
     return PageAccess::done;
 }
 

@@ -1,7 +1,7 @@
-// The bitmap through which image pixels reach and leave a window's pages: a
-// 32-bit top-down DIB section in a memory DC, kept by the window and grown as
-// needed, so that getting and putting an image make no GDI object per call.
-// Used only under the window's page lock.
+// The bitmap through which a page's pixels reach an image: a 32-bit top-down
+// DIB section in a memory DC, kept by the window and grown as needed, so that
+// getting an image makes no GDI object per call. (Putting one needs none: GDI
+// reads the image's memory in place.) Used only under the window's page lock.
 #ifndef GRAPHICS_PLATFORM_WIN32_SCRATCH_BITMAP_H
 #define GRAPHICS_PLATFORM_WIN32_SCRATCH_BITMAP_H
 

@@ -94,12 +94,13 @@ struct RawPage {
     RawPage& operator=(const RawPage&) = delete;
 };
 
-// Rows of a page as 24-bit top-down DIB pixels.
-std::vector<unsigned char> page_rows_24(const RawPage& page, BITMAPINFO& info) {
+// Rows of a page as 24-bit DIB pixels, top row first or (as BMP files hold
+// them) bottom row first.
+std::vector<unsigned char> page_rows_24(const RawPage& page, BITMAPINFO& info, bool bottom_up) {
     info = BITMAPINFO{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = window_width;
-    info.bmiHeader.biHeight = -window_height;
+    info.bmiHeader.biHeight = bottom_up ? window_height : -window_height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
@@ -116,9 +117,8 @@ std::vector<unsigned char> page_rows_24(const RawPage& page, BITMAPINFO& info) {
 
 void raw_save_bmp(const RawPage& page, const std::string& name) {
     BITMAPINFO info;
-    const std::vector<unsigned char> rows = page_rows_24(page, info);
-    info.bmiHeader.biHeight = window_height;  // files hold bottom-up rows
-    const DWORD stride = (window_width * 3 + 3) & ~3u;
+    const std::vector<unsigned char> rows = page_rows_24(page, info, true);
+    info.bmiHeader.biSizeImage = static_cast<DWORD>(rows.size());
     BITMAPFILEHEADER header{};
     header.bfType = 0x4D42;
     header.bfOffBits = sizeof header + sizeof info.bmiHeader;
@@ -128,8 +128,7 @@ void raw_save_bmp(const RawPage& page, const std::string& name) {
     DWORD written = 0;
     WriteFile(file, &header, sizeof header, &written, nullptr);
     WriteFile(file, &info.bmiHeader, sizeof info.bmiHeader, &written, nullptr);
-    for (int y = window_height - 1; y >= 0; --y)
-        WriteFile(file, &rows[static_cast<size_t>(y) * stride], stride, &written, nullptr);
+    WriteFile(file, rows.data(), static_cast<DWORD>(rows.size()), &written, nullptr);
     CloseHandle(file);
 }
 
@@ -142,7 +141,7 @@ IWICImagingFactory* make_factory() {
 
 void raw_save_png(const RawPage& page, const std::string& name) {
     BITMAPINFO info;
-    std::vector<unsigned char> rows = page_rows_24(page, info);
+    std::vector<unsigned char> rows = page_rows_24(page, info, false);
     const UINT stride = (window_width * 3 + 3) & ~3u;
     IWICImagingFactory* factory = make_factory();
     IWICStream* stream = nullptr;
@@ -287,6 +286,17 @@ int main(int argc, char** argv) {
     compare("get_image + free_image alone (64 x 64)", 200, 0,
             [](int i) { free_image(get_image(100 + (i & 63), 100, 163 + (i & 63), 163)); },
             [&](int i) { BitBlt(block.dc, 0, 0, 64, 64, raw.dc, 100 + (i & 63), 100, SRCCOPY); });
+    {
+        // What an image's memory costs by itself: allocated, zeroed, released.
+        auto allocate = [](int) {
+            PixelImage image;
+            allocate_pixels(image, 64, 64);
+        };
+        time_batch(allocate, 200);
+        std::vector<double> times;
+        for (int rep = 0; rep < repetitions; ++rep) times.push_back(time_batch(allocate, 200));
+        std::printf("  %-40s %10.1f\n", "  of which 64 x 64 pixel memory", median(times));
+    }
     graphics_image* sprite = get_image(0, 0, 63, 63);
     compare("put_image copy alone (64 x 64)", 200, 0,
             [sprite](int i) { put_image(300 + (i & 63), 200, sprite, IMAGE_COPY); },

@@ -1,5 +1,6 @@
 // Image pixels to and from a window's pages, and image files, for the core's
 // image calls.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -45,12 +46,18 @@ PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
     for (int y = 0; y < area.cy; ++y) {
         const unsigned char* from = scratch.bits + y * row_bytes(scratch.width);
         unsigned char* to = &into.pixels[y * row_bytes(into.width)];
-        // Whole pixels at a time, the unused byte kept at 0.
-        for (int x = 0; x < area.cx; ++x) {
-            std::uint32_t pixel;
-            std::memcpy(&pixel, from + x * 4, 4);
-            pixel &= 0x00FFFFFFu;
-            std::memcpy(to + x * 4, &pixel, 4);
+        // The unused byte is kept at 0. Pixels pass through a small local
+        // buffer, which nothing else can reach, so the compiler may move and
+        // mask many at once (fixed-size copies are inlined, not calls).
+        constexpr int chunk = 64;
+        std::uint32_t buffer[chunk];
+        for (int x = 0; x < area.cx; x += chunk) {
+            const int count = std::min(chunk, area.cx - x);
+            for (int i = 0; i < count; ++i) std::memcpy(&buffer[i], from + (x + i) * 4, 4);
+            for (int i = 0; i < count; ++i) {
+                const std::uint32_t pixel = buffer[i] & 0x00FFFFFFu;
+                std::memcpy(to + (x + i) * 4, &pixel, 4);
+            }
         }
     }
     return PageAccess::done;

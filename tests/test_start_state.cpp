@@ -224,18 +224,14 @@ TEST_F(StartState, EachWindowKeepsItsOwnErrorCode) {
 }
 
 TEST(ErrorMessages, EveryCodeHasItsText) {
-    const char* const texts[18] = {
+    const char* const texts[26] = {
         "No error", "Graphics not installed", "Graphics hardware not detected",
         "Device driver not found", "Invalid device driver file",
         "Insufficient memory to load driver", "Out of memory in scan fill",
         "Out of memory in flood fill", "Font file not found",
         "Not enough memory to load font", "Invalid mode for selected driver",
         "Graphics error", "Graphics I/O error", "Invalid font file", "Invalid font number",
-        "Invalid device number", "Window closed", "Not a window of this library",
-    };
-    for (int n = 0; n < 18; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
-    EXPECT_STREQ(get_error_message(1), "Unknown error code");
-    EXPECT_STREQ(get_error_message(-18), "Unknown error code");
+    const char* const texts[26] = {
 }
 
 }  // namespace

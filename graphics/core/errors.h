@@ -24,7 +24,15 @@ struct WindowState;
     X(invalid_font, -14, "Invalid font number")                        \
     X(invalid_device, -15, "Invalid device number")                    \
     X(window_closed, -16, "Window closed")                             \
-    X(not_a_window, -17, "Not a window of this library")
+    X(not_a_window, -17, "Not a window of this library")               \
+    X(image_file_not_found, -18, "Image file not found")               \
+    X(image_file_unreadable, -19, "Image file could not be read")      \
+    X(image_file_truncated, -20, "Image file is truncated")            \
+    X(image_file_invalid, -21, "Image file is not a valid image")      \
+    X(image_format_unsupported, -22, "Image format not supported")     \
+    X(image_too_large, -23, "Image is too large")                      \
+    X(image_codec_failed, -24, "Image codec failed")                   \
+    X(image_write_failed, -25, "Image file could not be written")
 
 namespace error_code {
 #define GRAPHICS_ERROR_CONSTANT(name, code, text) constexpr int name = code;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/image_names.h"
 #include "core/library_state.h"
 #include "core/page_area.h"
 #include "core/print_layout.h"
@@ -23,6 +24,21 @@ WindowState* export_target(HWND window) {
     return nullptr;
 }
 
+// Writes `area` of a page as a PNG file; 0 when written, else the code of
+// the error table that says why.
+int save_page_area_png(WindowState& state, const PageArea& area, bool use_active_page,
+                       const char* file_name) {
+    PixelImage image;
+    const ImageError made = allocate_pixels(image, area.cx, area.cy);
+    if (made != ImageError::none) return image_error_code(made);
+    switch (platform_read_page_pixels(state, area, use_active_page, image)) {
+        case PageAccess::done: break;
+        case PageAccess::timed_out: return error_code::page_lock_timed_out;
+        case PageAccess::failed: return error_code::image_too_large;
+    }
+    return image_error_code(platform_save_png_file(file_name, image));
+}
+
 }  // namespace
 
 bool save_window_image(WindowState& state, const char* file_name, int left, int top, int right,
@@ -36,10 +52,18 @@ bool save_window_image(WindowState& state, const char* file_name, int left, int 
     }
     const PageArea area = clamp_to_page(state.width, state.height, left, top, right, bottom);
     // A program that named the file reads the result; a user who chose it in
-    // the dialog is told why nothing was saved.
-    if (platform_save_page_area(state, area, use_active_page, name.c_str(), asked)) return true;
-    record_error(state, error_code::file_not_written);
-    return false;
+    // the dialog is told why nothing was saved. (A program's own call records
+    // the code; the menu's Save runs on the window thread, which leaves the
+    // record's error code to the program's thread.)
+    int failure = error_code::none;
+    if (names_png_file(name)) {
+        failure = save_page_area_png(state, area, use_active_page, name.c_str());
+        if (failure != error_code::none && asked) platform_error_box(get_error_message(failure));
+    } else if (!platform_save_page_area(state, area, use_active_page, name.c_str(), asked)) {
+        failure = error_code::file_not_written;
+    }
+    if (failure != error_code::none && !asked) record_error(state, failure);
+    return failure == error_code::none;
 }
 
 bool print_window_image(WindowState& state, const char* title, double width_inches,

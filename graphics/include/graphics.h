@@ -364,8 +364,46 @@ void reset_mouse_wheel(void);
 // Returns the code of the current window's last failed operation (0: none) and resets it to 0.
 int get_error_code(void);
 
-// Returns the message for an error code 0..-17, or "Unknown error code".
+// Returns the message for an error code 0..-25, or "Unknown error code".
 const char* get_error_message(int code);
+
+// ---- Images ------------------------------------------------------------------
+// An image is a block of pixels in memory owned by the program: it belongs to
+// no window, outlives the window it came from and can be put on any window.
+// Free every image with free_image. Rectangles have both corners included, are
+// relative to the viewport like every drawing call and are clamped to the page;
+// corners may come in either order. A null image or an operation outside
+// IMAGE_COPY..IMAGE_NOT records -11 and draws nothing; a failed get or load
+// returns null and records a code (load_image_file only when a window is open).
+
+typedef struct graphics_image graphics_image;
+
+// How put_image combines an image's pixel i with the page's pixel p.
+enum {
+    IMAGE_COPY = 0,  // i
+    IMAGE_XOR = 1,   // p XOR i: putting the same image twice restores the page
+    IMAGE_OR = 2,    // p OR i
+    IMAGE_AND = 3,   // p AND i
+    IMAGE_NOT = 4    // NOT i
+};
+
+// Copies the active page's rectangle into a new image; null on failure.
+graphics_image* get_image(int left, int top, int right, int bottom);
+
+// Draws `image` on the active page with its top-left at (x, y), combined by `operation`.
+void put_image(int x, int y, const graphics_image* image, int operation);
+
+// Releases `image`; null does nothing.
+void free_image(graphics_image* image);
+
+// Returns the image's width in pixels, 0 for null.
+int get_image_width(const graphics_image* image);
+
+// Returns the image's height in pixels, 0 for null.
+int get_image_height(const graphics_image* image);
+
+// Loads a BMP (1, 4, 8, 16, 24, 32 bits) or PNG file into a new image; null on failure.
+graphics_image* load_image_file(const char* file_name);
 
 // ---- Image export ----------------------------------------------------------------
 // Rectangles are in page pixels, corners included, clamped to the page; a null
@@ -377,7 +415,7 @@ const char* get_error_message(int code);
 // where it would leave the printable area, and nothing is printed (-11) when
 // the margins leave no room.
 
-// Saves the rectangle as a .bmp file (a null name asks with the save dialog); true when written, else records -12.
+// Saves the rectangle as PNG when the name ends in .png, else BMP (null name: save dialog); true when written, else records a code.
 bool save_image_file(const char* file_name, int left, int top, int right,
                      int bottom, bool use_active_page, struct HWND__* window);
 

@@ -11,7 +11,10 @@
 
 #include <string>
 
+#include "core/image_error.h"
+#include "core/images.h"
 #include "core/page_area.h"
+#include "core/pixel_image.h"
 #include "core/window_state.h"
 
 // ---- Windows ---------------------------------------------------------------
@@ -156,12 +159,46 @@ void platform_set_mouse_handler(WindowState& state, int kind, graphics_mouse_han
 // `reset` the count goes back to 0 instead.
 int platform_mouse_wheel(WindowState& state, bool reset);
 
+// ---- Images ------------------------------------------------------------------
+
+// Outcome of reading or drawing image pixels on a page.
+enum class PageAccess {
+    done,
+    timed_out,  // the wait for the page lock timed out; nothing was read
+    failed,     // the platform could not make room for the pixels, or the pages are gone
+};
+
+// Copies `area` (page pixels, whatever the viewport origin) of the active or
+// visual page into `into`, which the caller has sized to area.cx x area.cy.
+// Takes the page lock only while the pixels are copied. Runs on the caller's
+// thread or, for the system menu's Save, on the window thread.
+PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
+                                     bool use_active_page, PixelImage& into);
+
+// Draws `image` on the active page with its top-left at viewport point
+// (x, y), combined by `operation`, clipped to the page and to the viewport
+// when it clips.
+PageAccess platform_put_image(WindowState& state, int x, int y, const PixelImage& image,
+                              PutOperation operation);
+
+// Reads and decodes the BMP or PNG file `name` (ANSI code page); the file's
+// size is checked against a limit before it is read, and every size in it
+// before it is used. On failure `out` is left empty.
+ImageError platform_load_image_file(const char* name, PixelImage& out);
+
+// Writes `image` as the PNG file `name`, whole or not at all.
+ImageError platform_save_png_file(const char* name, const PixelImage& image);
+
 // ---- Image export ----------------------------------------------------------------
 
-// Asks for a file name with the save dialog; false when the user cancels.
+// Asks for a file name with the save dialog, which offers BMP and PNG; a
+// name typed without an extension gets the selected type's. False when the
+// user cancels.
 bool platform_ask_save_file_name(std::string& name);
 
 // Writes `area` of the active or visual page as a BMP file; true when written.
+// (PNG files are written by the core through platform_read_page_pixels and
+// platform_save_png_file.)
 // With report_failure, a failure is shown in the error box.
 bool platform_save_page_area(WindowState& state, const PageArea& area, bool use_active_page,
                              const char* file_name, bool report_failure);

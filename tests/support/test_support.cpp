@@ -126,6 +126,79 @@ void paint_page(WindowState& state, int page, COLORREF color) {
     DeleteObject(brush);
 }
 
+void paint_test_pattern(WindowState& state, int page, int seed) {
+    std::vector<DWORD> pixels(static_cast<size_t>(state.width) * state.height);
+    for (int y = 0; y < state.height; ++y)
+        for (int x = 0; x < state.width; ++x)
+            pixels[static_cast<size_t>(y) * state.width + x] =
+                (static_cast<DWORD>(x * 7 + seed) & 0xFF) << 16 |
+                (static_cast<DWORD>(y * 11 + seed * 3) & 0xFF) << 8 |
+                (static_cast<DWORD>(x * 3 + y * 5 + seed) & 0xFF);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = state.width;
+    info.bmiHeader.biHeight = -state.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const PagesHeld hold(state);
+    HDC dc = raw_page_dc(state, page);
+    POINT origin;
+    SetViewportOrgEx(dc, 0, 0, &origin);
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    const bool clipped = GetClipRgn(dc, clip) == 1;
+    SelectClipRgn(dc, nullptr);
+    SetDIBitsToDevice(dc, 0, 0, state.width, state.height, 0, 0, 0, state.height, pixels.data(),
+                      &info, DIB_RGB_COLORS);
+    SelectClipRgn(dc, clipped ? clip : nullptr);
+    DeleteObject(clip);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+Folder::Folder(const std::string& name) : path_(program_folder() + name) {
+    clear();
+    CreateDirectoryA(path_.c_str(), nullptr);
+}
+
+Folder::~Folder() {
+    clear();
+    RemoveDirectoryA(path_.c_str());
+}
+
+std::vector<std::string> Folder::files() const {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path_ + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+void Folder::clear() {
+    for (const std::string& name : files()) {
+        const std::string full = *this / name;
+        SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (!DeleteFileA(full.c_str())) RemoveDirectoryA(full.c_str());
+    }
+}
+
+std::vector<unsigned char> file_contents(const std::string& name) {
+    std::vector<unsigned char> bytes;
+    HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    unsigned char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    CloseHandle(file);
+    return bytes;
+}
+
 std::string program_folder() {
     char path[MAX_PATH];
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);

@@ -89,6 +89,28 @@ std::vector<COLORREF> screen_pixels(HWND window, const RECT& area);
 // Fills a whole page with one colour, under the page lock.
 void paint_page(WindowState& state, int page, COLORREF color);
 
+// Fills a whole page, whatever its viewport origin and clip, with a pattern
+// in which neighbouring pixels differ in every channel; `seed` shifts it.
+void paint_test_pattern(WindowState& state, int page, int seed);
+
+// A folder of its own under the test program's folder, emptied when made and
+// removed with its files at the end of the scope.
+class Folder {
+public:
+    explicit Folder(const std::string& name);
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+    std::vector<std::string> files() const;  // names of what it holds
+private:
+    void clear();
+    std::string path_;
+};
+
+// The bytes of a file; empty when it cannot be read.
+std::vector<unsigned char> file_contents(const std::string& name);
+
 // Folder of this test program, ending in a backslash.
 std::string program_folder();
 

@@ -14,6 +14,7 @@
 #include "platform/win32/key_queue.h"
 #include "platform/win32/mouse_events.h"
 #include "platform/win32/page_lock.h"
+#include "platform/win32/scratch_bitmap.h"
 #include "platform/win32/screen_refresh.h"
 
 // The pen, brush and font made from the record's drawing state, shared by the
@@ -67,6 +68,7 @@ struct WindowPlatform {
     PageApplied applied[page_count];
     DrawingObjects objects;
     FontCache fonts;
+    ScratchBitmap scratch;  // image pixels on their way to and from the pages
 
     // ---- Screen refresh ----------------------------------------------------
     PendingRepaint pending_repaint;

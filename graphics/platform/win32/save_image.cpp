@@ -1,7 +1,9 @@
-// Saving a page rectangle as a BMP file.
+// Asking for the name of a saved picture, and saving a page rectangle as a
+// BMP file.
 #include <string>
 
 #include "core/bmp_format.h"
+#include "core/image_names.h"
 #include "platform/platform.h"
 #include "platform/win32/bmp_writer.h"
 #include "platform/win32/packed_dib.h"
@@ -20,12 +22,13 @@ bool platform_ask_save_file_name(std::string& name) {
     char buffer[261] = {};
     OPENFILENAMEA dialog{};
     dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;  // the 76-byte layout
-    dialog.lpstrFilter = "Bitmap files (*.bmp)\0*.BMP\0";
+    dialog.lpstrFilter = "Bitmap files (*.bmp)\0*.BMP\0PNG files (*.png)\0*.PNG\0";
+    dialog.nFilterIndex = 1;
     dialog.lpstrFile = buffer;
     dialog.nMaxFile = sizeof buffer;
     dialog.Flags = save_dialog_flags;
     if (!GetSaveFileNameA(&dialog)) return false;
-    name = bmp_name_for_choice(buffer);
+    name = name_for_save_choice(buffer, dialog.nFilterIndex == 2);
     return true;
 }
 

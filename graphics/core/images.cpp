@@ -1,0 +1,120 @@
+#include "core/images.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <new>
+
+#include "core/errors.h"
+#include "core/library_state.h"
+#include "core/refresh.h"
+#include "platform/platform.h"
+
+namespace {
+
+int clamp_into(std::int64_t value, int size) {
+    return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(value, 0), size - 1));
+}
+
+// A new image record with cx x cy pixels, or null with the reason recorded.
+std::unique_ptr<graphics_image> new_image(WindowState& state, int cx, int cy) {
+    std::unique_ptr<graphics_image> image(new (std::nothrow) graphics_image);
+    const ImageError made =
+        image ? allocate_pixels(image->pixels, cx, cy) : ImageError::too_large;
+    if (made == ImageError::none) return image;
+    record_error(state, image_error_code(made));
+    return nullptr;
+}
+
+}  // namespace
+
+bool put_operation_for(int value, PutOperation& operation) {
+    switch (value) {
+        case IMAGE_COPY: operation = PutOperation::copy; return true;
+        case IMAGE_XOR: operation = PutOperation::exclusive_or; return true;
+        case IMAGE_OR: operation = PutOperation::inclusive_or; return true;
+        case IMAGE_AND: operation = PutOperation::conjunction; return true;
+        case IMAGE_NOT: operation = PutOperation::inverted_copy; return true;
+        default: return false;
+    }
+}
+
+PageArea viewport_area_on_page(int width, int height, int origin_x, int origin_y, int left,
+                               int top, int right, int bottom) {
+    const int x1 = clamp_into(std::int64_t{left} + origin_x, width);
+    const int x2 = clamp_into(std::int64_t{right} + origin_x, width);
+    const int y1 = clamp_into(std::int64_t{top} + origin_y, height);
+    const int y2 = clamp_into(std::int64_t{bottom} + origin_y, height);
+    return PageArea{(std::min)(x1, x2), (std::min)(y1, y2), (std::max)(x1, x2) - (std::min)(x1, x2) + 1,
+                    (std::max)(y1, y2) - (std::min)(y1, y2) + 1};
+}
+
+bool put_image_touched(int width, int height, int origin_x, int origin_y, int x, int y, int cx,
+                       int cy, Box& touched) {
+    // On the page, right and bottom exclusive.
+    const std::int64_t left = std::max<std::int64_t>(std::int64_t{x} + origin_x, 0);
+    const std::int64_t top = std::max<std::int64_t>(std::int64_t{y} + origin_y, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + origin_x + cx, width);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + origin_y + cy, height);
+    if (left >= right || top >= bottom) return false;
+    // Back to viewport coordinates: every value lies within the page, so the
+    // differences fit in an int.
+    touched = Box{static_cast<int>(left - origin_x), static_cast<int>(top - origin_y),
+                  static_cast<int>(right - origin_x), static_cast<int>(bottom - origin_y)};
+    return true;
+}
+
+graphics_image* get_image(int left, int top, int right, int bottom) {
+    WindowState& state = *current_window_state(nullptr);
+    const PageArea area = viewport_area_on_page(state.width, state.height, state.viewport_left,
+                                                state.viewport_top, left, top, right, bottom);
+    std::unique_ptr<graphics_image> image = new_image(state, area.cx, area.cy);
+    if (!image) return nullptr;
+    switch (platform_read_page_pixels(state, area, true, image->pixels)) {
+        case PageAccess::done: return image.release();
+        case PageAccess::timed_out: record_error(state, error_code::page_lock_timed_out); break;
+        case PageAccess::failed: record_error(state, error_code::image_too_large); break;
+    }
+    return nullptr;
+}
+
+void put_image(int x, int y, const graphics_image* image, int operation) {
+    WindowState& state = *current_window_state(nullptr);
+    PutOperation put;
+    if (!image || !put_operation_for(operation, put)) {
+        record_error(state, error_code::bad_argument);
+        return;
+    }
+    const PixelImage& pixels = image->pixels;
+    switch (platform_put_image(state, x, y, pixels, put)) {
+        case PageAccess::done: break;
+        case PageAccess::timed_out: record_error(state, error_code::page_lock_timed_out); return;
+        case PageAccess::failed: record_error(state, error_code::image_too_large); return;
+    }
+    Box touched;
+    if (put_image_touched(state.width, state.height, state.viewport_left, state.viewport_top, x,
+                          y, pixels.width, pixels.height, touched))
+        refresh_region(state, &touched);
+}
+
+void free_image(graphics_image* image) { delete image; }
+
+int get_image_width(const graphics_image* image) { return image ? image->pixels.width : 0; }
+
+int get_image_height(const graphics_image* image) { return image ? image->pixels.height : 0; }
+
+graphics_image* load_image_file(const char* file_name) {
+    // Loading needs no window; the reason of a failure goes to the current
+    // window's error code when there is one.
+    WindowState* state = current_window_or_null();
+    if (!file_name) {
+        if (state) record_error(*state, error_code::bad_argument);
+        return nullptr;
+    }
+    std::unique_ptr<graphics_image> image(new (std::nothrow) graphics_image);
+    const ImageError loaded =
+        image ? platform_load_image_file(file_name, image->pixels) : ImageError::too_large;
+    if (loaded == ImageError::none) return image.release();
+    if (state) record_error(*state, image_error_code(loaded));
+    return nullptr;
+}

@@ -1,0 +1,38 @@
+// Images held by programs: the record behind the public handle, the ways of
+// putting one on a page, and the arithmetic of the page areas that getting
+// and putting an image read and touch.
+#ifndef GRAPHICS_CORE_IMAGES_H
+#define GRAPHICS_CORE_IMAGES_H
+
+#include "core/page_area.h"
+#include "core/pixel_image.h"
+#include "core/window_state.h"
+#include "graphics.h"
+
+// The record behind a graphics_image handle: pixels in memory and nothing of
+// any window, so it outlives the window it came from.
+struct graphics_image {
+    PixelImage pixels;
+};
+
+// How the image's pixels combine with the page's; the platform maps each to
+// a raster operation.
+enum class PutOperation { copy, exclusive_or, inclusive_or, conjunction, inverted_copy };
+
+// The operation named by a public IMAGE_ constant; false for any other value.
+bool put_operation_for(int value, PutOperation& operation);
+
+// The page area that get_image copies from a width x height page whose
+// viewport origin is (origin_x, origin_y): the corners (both included, in
+// either order) are moved by the origin and clamped into the page. Sums are
+// taken in 64 bits, so no corner overflows.
+PageArea viewport_area_on_page(int width, int height, int origin_x, int origin_y, int left,
+                               int top, int right, int bottom);
+
+// The part of a width x height page that a cx x cy image put at viewport
+// point (x, y) can change, in viewport coordinates with right and bottom
+// exclusive (as refresh_region takes it); false when it misses the page.
+bool put_image_touched(int width, int height, int origin_x, int origin_y, int x, int y, int cx,
+                       int cy, Box& touched);
+
+#endif

@@ -1,0 +1,60 @@
+// An image in memory: 32-bit pixels, rows from top to bottom, each pixel the
+// bytes blue, green, red and an unused fourth byte kept at 0. This is the
+// layout of a 32-bit top-down device-independent bitmap (height given as
+// negative), so the platform layer blits `pixels` without converting them:
+// a 32-bit row is always a whole number of 4-byte words, so rows need no
+// padding and the stride is width x 4.
+#ifndef GRAPHICS_CORE_PIXEL_IMAGE_H
+#define GRAPHICS_CORE_PIXEL_IMAGE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/image_error.h"
+
+// Largest width or height of an image: GDI's coordinates are 16-bit on some
+// paths, and every product of two such numbers and 4 fits in 64 bits with
+// room to spare.
+constexpr int max_image_dimension = 32767;
+
+// Largest pixel memory of one image, 256 MiB (for example 8192 x 8192). Every
+// decoder refuses larger images before allocating anything.
+constexpr std::size_t max_image_bytes = std::size_t{1} << 28;
+
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;  // width x height x 4 bytes
+};
+
+// Bytes of pixel memory for a width x height image in `bytes`; too_large when
+// a side is beyond max_image_dimension or the total beyond max_image_bytes,
+// malformed when a side is below 1. The sides are checked before they are
+// multiplied.
+ImageError image_byte_count(std::int64_t width, std::int64_t height, std::size_t& bytes);
+
+// Makes `image` a width x height image of pixels at 0 (black), after the
+// checks of image_byte_count; too_large also when the memory is not there.
+// Every decoder allocates pixel memory through this one function; on failure
+// `image` is left empty.
+ImageError allocate_pixels(PixelImage& image, std::int64_t width, std::int64_t height);
+
+// The pixel at (x, y) as a packed 0x00BBGGRR colour value, like the library's
+// colours. (x, y) must lie in the image.
+inline std::uint32_t pixel_color(const PixelImage& image, int x, int y) {
+    const unsigned char* p =
+        &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    return p[2] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[0]} << 16);
+}
+
+// Stores the 0x00BBGGRR colour `color` at (x, y), which must lie in the image.
+inline void set_pixel_color(PixelImage& image, int x, int y, std::uint32_t color) {
+    unsigned char* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    p[0] = static_cast<unsigned char>((color >> 16) & 0xFF);
+    p[1] = static_cast<unsigned char>((color >> 8) & 0xFF);
+    p[2] = static_cast<unsigned char>(color & 0xFF);
+    p[3] = 0;
+}
+
+#endif

@@ -1,0 +1,26 @@
+// Whole files as bytes: reading with a size limit, and writing so that the
+// file appears under its name only once complete.
+#ifndef GRAPHICS_PLATFORM_WIN32_FILE_BYTES_H
+#define GRAPHICS_PLATFORM_WIN32_FILE_BYTES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/image_error.h"
+
+// Reads the file `name` (in the ANSI code page, like every file name the
+// library takes) into `out`. missing_file when neither it nor its folder
+// exists, read_failed when it cannot be opened or read (a folder, no
+// access), too_large when it holds more than `limit` bytes: that is checked
+// before anything is allocated.
+ImageError read_file_bytes(const char* name, std::uint64_t limit, std::vector<unsigned char>& out);
+
+// Writes data[0, size) as the file `name`, replacing an existing file: it is
+// written beside it under a temporary name and then moved into place; on any
+// failure the temporary file is removed and write_failed returned, and an
+// existing file of that name is left as it was. A read-only file is not
+// replaced.
+ImageError write_file_bytes(const char* name, const unsigned char* data, std::size_t size);
+
+#endif

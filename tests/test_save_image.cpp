@@ -397,7 +397,9 @@ TEST_F(SaveImage, MenuCommandSavesTheVisualPageUnderTheTypedNameWithBmpAdded) {
     // Drawing while the file is written waits for the copy and is not lost.
     set_fill_style(1, 0x00CC00FF);
     fill_bar(0, 0, 640, 480);
-    ASSERT_TRUE(test::wait_until([&] { return exists(typed + ".BMP"); }));
+    // The writer moves the finished file into place and then closes it: until
+    // it has, the file may not yet be open to a reader.
+    ASSERT_TRUE(test::wait_until([&] { return read_file(typed + ".BMP").size() >= 54u; }));
     EXPECT_FALSE(exists(typed));
 
     const Bmp file{read_file(typed + ".BMP")};

@@ -231,7 +231,15 @@ TEST(ErrorMessages, EveryCodeHasItsText) {
         "Out of memory in flood fill", "Font file not found",
         "Not enough memory to load font", "Invalid mode for selected driver",
         "Graphics error", "Graphics I/O error", "Invalid font file", "Invalid font number",
-    const char* const texts[26] = {
+        "Invalid device number", "Window closed", "Not a window of this library",
+        "Image file not found", "Image file could not be read",
+        "Image file is truncated", "Image file is not a valid image",
+        "Image format not supported", "Image is too large", "Image codec failed",
+        "Image file could not be written",
+    };
+    for (int n = 0; n < 26; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
+    EXPECT_STREQ(get_error_message(1), "Unknown error code");
+    EXPECT_STREQ(get_error_message(-26), "Unknown error code");
 }
 
 }  // namespace

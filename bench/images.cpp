@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/images.h"
+#include "bench_clock.h"
 #include "graphics.h"
 
 namespace {
@@ -30,20 +31,8 @@ constexpr int window_width = 640;
 constexpr int window_height = 480;
 int repetitions = 21;
 
-double ticks_per_us = 1.0;
 
-double now_us() {
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    return static_cast<double>(count.QuadPart) / ticks_per_us;
-}
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
 
 // Microseconds per call of `batch` calls of body(i).
 template <typename Body>
@@ -219,9 +208,6 @@ void draw_picture(HDC raw) {
 
 int main(int argc, char** argv) {
     if (argc > 1) repetitions = std::max(1, std::atoi(argv[1]));
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    ticks_per_us = static_cast<double>(frequency.QuadPart) / 1e6;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     if (open_window(window_width, window_height, "Image benchmark", 0, 0, false, false) < 0) {

@@ -15,25 +15,15 @@
 #include <vector>
 
 #include "core/fonts.h"
+#include "bench_clock.h"
 #include "graphics.h"
 
 namespace {
 
-double ticks_per_us = 1.0;
 int batch_size = 2000;
 int repetitions = 31;
 
-double now_us() {
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    return static_cast<double>(count.QuadPart) / ticks_per_us;
-}
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
 
 volatile long sink = 0;  // keeps the answers from being optimised away
 
@@ -77,9 +67,6 @@ HFONT make_font(int font, int char_size) {
 int main(int argc, char** argv) {
     if (argc > 1) batch_size = std::max(1, std::atoi(argv[1]));
     if (argc > 2) repetitions = std::max(1, std::atoi(argv[2]));
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    ticks_per_us = static_cast<double>(frequency.QuadPart) / 1e6;
 
     if (open_window(640, 480, "input and text bench", 0, 0, false, false) < 0) return 1;
     HWND window = GetForegroundWindow();

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_clock.h"
 #include "graphics.h"
 #include "core/fonts.h"
 #include "core/library_state.h"
@@ -27,20 +28,8 @@ constexpr int window_height = 480;
 
 // ---- Timing ---------------------------------------------------------------------
 
-double ticks_per_us = 1.0;
 
-double now_us() {
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    return static_cast<double>(count.QuadPart) / ticks_per_us;
-}
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
 
 double maximum(const std::vector<double>& values) {
     return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
@@ -485,9 +474,6 @@ void measure_open_window() {
 int main(int argc, char** argv) {
     if (argc > 1) batch_size = std::max(1, std::atoi(argv[1]));
     if (argc > 2) repetitions = std::max(1, std::atoi(argv[2]));
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    ticks_per_us = static_cast<double>(frequency.QuadPart) / 1e6;
 
     measure_open_window();
 

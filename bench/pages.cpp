@@ -23,28 +23,17 @@
 #include <vector>
 
 #include "core/fonts.h"
+#include "bench_clock.h"
 #include "graphics.h"
 
 namespace {
 
 // ---- Timing -----------------------------------------------------------------------
 
-double ticks_per_us = 1.0;
 int paced_frames = 600;
 int repetitions = 31;
 
-double now_us() {
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    return static_cast<double>(count.QuadPart) / ticks_per_us;
-}
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
 
 // Microseconds per run of `batch` runs of body(i), GDI's queue flushed.
 template <typename Body>
@@ -284,9 +273,6 @@ void measure_pacing() {
 int main(int argc, char** argv) {
     if (argc > 1) paced_frames = std::max(10, std::atoi(argv[1]));
     if (argc > 2) repetitions = std::max(1, std::atoi(argv[2]));
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    ticks_per_us = static_cast<double>(frequency.QuadPart) / 1e6;
 
     std::printf("Pages and frames (microseconds per call or frame, median of %d batches; "
                 "ratio: median of the ratios of neighbouring batches)\n", repetitions);

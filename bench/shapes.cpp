@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_clock.h"
 #include "graphics.h"
 #include "core/library_state.h"
 
@@ -23,18 +24,8 @@ constexpr int width = 640;
 constexpr int height = 480;
 int batch = 200;
 int repetitions = 21;
-double ticks_per_us = 1.0;
 
-double now_us() {
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    return static_cast<double>(count.QuadPart) / ticks_per_us;
-}
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 template <typename Body>
 double time_batch(Body& body, int count) {
@@ -214,9 +205,6 @@ void measure_refresh(HWND window) {
 int main(int argc, char** argv) {
     if (argc > 1) batch = std::max(1, std::atoi(argv[1]));
     if (argc > 2) repetitions = std::max(1, std::atoi(argv[2]));
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    ticks_per_us = static_cast<double>(frequency.QuadPart) / 1e6;
     if (open_window(width, height, "Shapes benchmark", 0, 0, false, false) < 0) return 1;
     measure_shapes();
     measure_long_lines();

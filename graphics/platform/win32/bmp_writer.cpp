@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/bmp_format.h"
+#include "platform/win32/file_commit.h"
 
 namespace {
 
@@ -112,9 +113,13 @@ WORD write_packed_dib(HGLOBAL dib, const char* file_name) {
     // The file is whole: it is kept from here on and moved over the target
     // while still open (the handle lets others delete and rename it), so the
     // target is the old file or the new one, never a part.
-    if (!set_delete_on_close(file, false)) return abandon(file, bmp_write_failed);
-    if (!MoveFileExA(temporary, file_name, MOVEFILE_REPLACE_EXISTING))
-        return abandon(file, bmp_write_failed);
+    // The close control of a close_exits window waits for these two steps.
+    {
+        const FileCommit commit;
+        if (!set_delete_on_close(file, false)) return abandon(file, bmp_write_failed);
+        if (!MoveFileExA(temporary, file_name, MOVEFILE_REPLACE_EXISTING))
+            return abandon(file, bmp_write_failed);
+    }
     CloseHandle(file);
     return bmp_written;
 }

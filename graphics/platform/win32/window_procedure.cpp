@@ -4,6 +4,7 @@
 #include "graphics.h"
 #include "platform/platform.h"
 #include "platform/win32/drawing_objects.h"
+#include "platform/win32/file_commit.h"
 #include "platform/win32/platform_window.h"
 #include "platform/win32/window_frame.h"
 
@@ -61,7 +62,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         paint_window(window);
         return 0;
     case WM_CLOSE:
-        if (state->close_exits) ExitProcess(0);
+        if (state->close_exits) exit_process_after_file_commits(0);
         // The window stays; the program learns of the request from
         // close_requested and closes it when it chooses.
         state->close_requested = true;

@@ -224,26 +224,24 @@ int main(int argc, char** argv) {
 
     // A 64 x 64 block taken from one place and put at another, moved a little
     // from call to call (both sides alike).
+    const auto move_block = [](int operation) {
+        return [operation](int i) {
+            const int o = i & 63;
+            graphics_image* image = get_image(100 + o, 100, 163 + o, 163);
+            put_image(300 + o, 200, image, operation);
+            free_image(image);
+        };
+    };
     RawPage block(64, 64);
     compare("get_image + put_image copy (64 x 64)", 200, 1.3,
-            [](int i) {
-                const int o = i & 63;
-                graphics_image* image = get_image(100 + o, 100, 163 + o, 163);
-                put_image(300 + o, 200, image, IMAGE_COPY);
-                free_image(image);
-            },
+            move_block(IMAGE_COPY),
             [&](int i) {
                 const int o = i & 63;
                 BitBlt(block.dc, 0, 0, 64, 64, raw.dc, 100 + o, 100, SRCCOPY);
                 BitBlt(raw.dc, 300 + o, 200, 64, 64, block.dc, 0, 0, SRCCOPY);
             });
     compare("get_image + put_image xor (64 x 64)", 200, 1.3,
-            [](int i) {
-                const int o = i & 63;
-                graphics_image* image = get_image(100 + o, 100, 163 + o, 163);
-                put_image(300 + o, 200, image, IMAGE_XOR);
-                free_image(image);
-            },
+            move_block(IMAGE_XOR),
             [&](int i) {
                 const int o = i & 63;
                 BitBlt(block.dc, 0, 0, 64, 64, raw.dc, 100 + o, 100, SRCCOPY);
@@ -252,12 +250,7 @@ int main(int argc, char** argv) {
     // The same with the platform making a bitmap for each block, as a
     // program does that keeps blocks of its own.
     compare("  against a new bitmap per block", 200, 0,
-            [](int i) {
-                const int o = i & 63;
-                graphics_image* image = get_image(100 + o, 100, 163 + o, 163);
-                put_image(300 + o, 200, image, IMAGE_COPY);
-                free_image(image);
-            },
+            move_block(IMAGE_COPY),
             [&](int i) {
                 const int o = i & 63;
                 HDC dc = CreateCompatibleDC(raw.dc);

@@ -23,6 +23,7 @@
 
 #include "core/images.h"
 #include "bench_clock.h"
+#include "raw_page.h"
 #include "graphics.h"
 
 namespace {
@@ -62,7 +63,7 @@ void compare(const char* name, int batch, double goal, Library library, Raw raw)
                 median(raw_times), ratio, goal <= 0 ? "-" : ratio <= goal ? "yes" : "NO");
 }
 
-// A memory page like the window's: a bitmap compatible with the screen.
+// A memory page like the window's.
 struct RawPage {
     HDC dc;
     HBITMAP bitmap;
@@ -70,7 +71,7 @@ struct RawPage {
     RawPage(int cx, int cy) {
         HDC screen = GetDC(nullptr);
         dc = CreateCompatibleDC(screen);
-        bitmap = CreateCompatibleBitmap(screen, cx, cy);
+        bitmap = make_raw_page_bitmap(cx, cy);
         kept = SelectObject(dc, bitmap);
         ReleaseDC(nullptr, screen);
     }
@@ -266,10 +267,10 @@ int main(int argc, char** argv) {
             [](int i) { free_image(get_image(100 + (i & 63), 100, 163 + (i & 63), 163)); },
             [&](int i) { BitBlt(block.dc, 0, 0, 64, 64, raw.dc, 100 + (i & 63), 100, SRCCOPY); });
     {
-        // What an image's memory costs by itself: allocated, zeroed, released.
+        // What an image's memory costs by itself: allocated and released.
         auto allocate = [](int) {
             PixelImage image;
-            allocate_pixels(image, 64, 64);
+            allocate_pixels(image, 64, 64, NewPixels::unset);
         };
         time_batch(allocate, 200);
         std::vector<double> times;

@@ -16,6 +16,7 @@
 
 #include "core/fonts.h"
 #include "bench_clock.h"
+#include "raw_page.h"
 #include "graphics.h"
 
 namespace {
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     HWND window = GetForegroundWindow();
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 640, 480);
+    HBITMAP bitmap = make_raw_page_bitmap(640, 480);
     HGDIOBJ saved_bitmap = SelectObject(dc, bitmap);
     ReleaseDC(nullptr, screen);
     HFONT font = make_font(4, 2);

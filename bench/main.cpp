@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_clock.h"
+#include "raw_page.h"
 #include "graphics.h"
 #include "core/fonts.h"
 #include "core/library_state.h"
@@ -95,7 +96,7 @@ struct ReferencePages {
         HDC screen = GetDC(nullptr);
         for (int page = 0; page < page_count; ++page) {
             dc[page] = CreateCompatibleDC(screen);
-            HBITMAP bitmap = CreateCompatibleBitmap(screen, window_width, window_height);
+            HBITMAP bitmap = make_raw_page_bitmap(window_width, window_height);
             saved[page] = static_cast<HBITMAP>(SelectObject(dc[page], bitmap));
         }
         ReleaseDC(nullptr, screen);

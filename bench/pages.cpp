@@ -24,6 +24,7 @@
 
 #include "core/fonts.h"
 #include "bench_clock.h"
+#include "raw_page.h"
 #include "graphics.h"
 
 namespace {
@@ -91,7 +92,7 @@ struct RawPage {
         HDC screen = GetDC(window);
         dc = CreateCompatibleDC(screen);
         saved = static_cast<HBITMAP>(
-            SelectObject(dc, CreateCompatibleBitmap(screen, width, height)));
+            SelectObject(dc, make_raw_page_bitmap(width, height)));
         ReleaseDC(window, screen);
         background = CreateSolidBrush(RGB(0, 0, 0x80));
         fill = CreateSolidBrush(RGB(0xFF, 0xFF, 0x55));

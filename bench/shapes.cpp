@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_clock.h"
+#include "raw_page.h"
 #include "graphics.h"
 #include "core/library_state.h"
 
@@ -67,7 +68,7 @@ struct Reference {
         HDC screen = GetDC(nullptr);
         dc = CreateCompatibleDC(screen);
         saved = static_cast<HBITMAP>(
-            SelectObject(dc, CreateCompatibleBitmap(screen, width, height)));
+            SelectObject(dc, make_raw_page_bitmap(width, height)));
         ReleaseDC(nullptr, screen);
         LOGBRUSH brush{BS_SOLID, RGB(255, 255, 0), 0};
         SelectObject(dc, ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &brush, 0, nullptr));
@@ -117,8 +118,13 @@ void measure_shapes() {
     const POINT star_points[] = {{100, 10}, {140, 140}, {35, 55}, {165, 55}, {60, 140}};
     compare("fill_polygon (5-point star)", [&](int) { fill_polygon(5, star); },
             [&](int) { Polygon(dc, star_points, 5); });
+    // GDI leaves a polyline's last point unlit; the library lights it. The
+    // raw side draws the same pixels the cheapest way: one more point, one
+    // pixel to the right of the last.
+    const POINT star_points_lit[] = {{100, 10}, {140, 140}, {35, 55}, {165, 55}, {60, 140},
+                                     {61, 140}};
     compare("draw_polyline (5 points)", [&](int) { draw_polyline(5, star); },
-            [&](int) { Polyline(dc, star_points, 5); });
+            [&](int) { Polyline(dc, star_points_lit, 6); });
     compare("put_pixel", [](int i) { put_pixel(i & 511, 400, 14); },
             [dc](int i) { SetPixelV(dc, i & 511, 400, RGB(255, 255, 0)); });
     int sink = 0;

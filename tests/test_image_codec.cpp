@@ -244,7 +244,8 @@ TEST(PixelImage, SidesAreCheckedBeforeTheyAreMultiplied) {
     ASSERT_EQ(allocate_pixels(image, 3, 2), ImageError::none);
     EXPECT_EQ(image.width, 3);
     EXPECT_EQ(image.height, 2);
-    EXPECT_EQ(image.pixels, std::vector<unsigned char>(24, 0));
+    EXPECT_EQ(std::vector<unsigned char>(image.pixels.begin(), image.pixels.end()),
+              std::vector<unsigned char>(24, 0));
     set_pixel_color(image, 2, 1, plum);
     EXPECT_EQ(pixel_color(image, 2, 1), plum);
     EXPECT_EQ(image.pixels[20], 0x3C);  // blue first, as in a 32-bit device-independent bitmap

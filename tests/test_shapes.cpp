@@ -140,6 +140,36 @@ TEST_F(Shapes, PolygonsFillByTheEvenOddRule) {
     EXPECT_EQ(outline.at(20, 120), yellow); // the polyline's last point
 }
 
+TEST_F(Shapes, PolylinesLightTheirLastPointAndNothingBeyondIt) {
+    // Straight and 45-degree segments light the same pixels everywhere: each
+    // segment its length plus one, shared corners once.
+    struct Case {
+        const char* name;
+        std::vector<int> xy;
+        int lit;
+    };
+    const Case cases[] = {
+        {"ending to the right", {10, 10, 30, 10}, 21},
+        {"ending to the left", {30, 10, 10, 10}, 21},
+        {"ending downwards", {10, 10, 10, 30}, 21},
+        {"ending upwards", {10, 30, 10, 10}, 21},
+        {"ending on a diagonal", {10, 10, 30, 10, 50, 30}, 41},
+        {"closed on its first point", {10, 10, 30, 10, 30, 30, 10, 10}, 60},
+        {"on the page's right edge", {150, 50, 199, 50}, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::paint_page(*state, 0, black);
+        const int count = static_cast<int>(c.xy.size() / 2);
+        draw_polyline(count, c.xy.data());
+        const test::Snapshot s = shot();
+        int lit = 0;
+        for (COLORREF pixel : s.pixels) lit += pixel != black;
+        EXPECT_EQ(lit, c.lit);
+        EXPECT_EQ(s.at(c.xy[2 * count - 2], c.xy[2 * count - 1]), yellow);
+    }
+}
+
 TEST_F(Shapes, DegenerateAndBadArgumentsHaveTheirDocumentedResult) {
     const int two[] = {10, 10, 30, 10};
     struct Case {

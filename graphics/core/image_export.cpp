@@ -29,7 +29,7 @@ WindowState* export_target(HWND window) {
 int save_page_area_png(WindowState& state, const PageArea& area, bool use_active_page,
                        const char* file_name) {
     PixelImage image;
-    const ImageError made = allocate_pixels(image, area.cx, area.cy);
+    const ImageError made = allocate_pixels(image, area.cx, area.cy, NewPixels::unset);
     if (made != ImageError::none) return image_error_code(made);
     switch (platform_read_page_pixels(state, area, use_active_page, image)) {
         case PageAccess::done: break;

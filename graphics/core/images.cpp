@@ -20,7 +20,7 @@ int clamp_into(std::int64_t value, int size) {
 std::unique_ptr<graphics_image> new_image(WindowState& state, int cx, int cy) {
     std::unique_ptr<graphics_image> image(new (std::nothrow) graphics_image);
     const ImageError made =
-        image ? allocate_pixels(image->pixels, cx, cy) : ImageError::too_large;
+        image ? allocate_pixels(image->pixels, cx, cy, NewPixels::unset) : ImageError::too_large;
     if (made == ImageError::none) return image;
     record_error(state, image_error_code(made));
     return nullptr;

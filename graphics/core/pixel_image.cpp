@@ -14,13 +14,17 @@ ImageError image_byte_count(std::int64_t width, std::int64_t height, std::size_t
     return ImageError::none;
 }
 
-ImageError allocate_pixels(PixelImage& image, std::int64_t width, std::int64_t height) {
+ImageError allocate_pixels(PixelImage& image, std::int64_t width, std::int64_t height,
+                           NewPixels start) {
     image = PixelImage{};
     std::size_t bytes = 0;
     const ImageError checked = image_byte_count(width, height, bytes);
     if (checked != ImageError::none) return checked;
     try {
-        image.pixels.assign(bytes, 0);
+        if (start == NewPixels::black)
+            image.pixels.assign(bytes, 0);
+        else
+            image.pixels.resize(bytes);
     } catch (const std::bad_alloc&) {
         image = PixelImage{};
         return ImageError::too_large;

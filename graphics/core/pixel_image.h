@@ -9,6 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "core/image_error.h"
@@ -22,10 +25,32 @@ constexpr int max_image_dimension = 32767;
 // decoder refuses larger images before allocating anything.
 constexpr std::size_t max_image_bytes = std::size_t{1} << 28;
 
+// The allocator of pixel memory: like the standard one, except that growing
+// a vector leaves the new bytes as they are instead of setting them to 0.
+// Memory that is copied into at once is then written once, not twice.
+template <typename T>
+struct PixelAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = PixelAllocator<U>;
+    };
+    PixelAllocator() = default;
+    template <typename U>
+    PixelAllocator(const PixelAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct PixelImage {
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> pixels;  // width x height x 4 bytes
+    std::vector<unsigned char, PixelAllocator<unsigned char>> pixels;  // width x height x 4 bytes
 };
 
 // Bytes of pixel memory for a width x height image in `bytes`; too_large when
@@ -34,11 +59,16 @@ struct PixelImage {
 // multiplied.
 ImageError image_byte_count(std::int64_t width, std::int64_t height, std::size_t& bytes);
 
-// Makes `image` a width x height image of pixels at 0 (black), after the
-// checks of image_byte_count; too_large also when the memory is not there.
-// Every decoder allocates pixel memory through this one function; on failure
-// `image` is left empty.
-ImageError allocate_pixels(PixelImage& image, std::int64_t width, std::int64_t height);
+// What new pixel memory holds: black, or whatever was there (for memory that
+// is written in full at once, such as a copy of a page).
+enum class NewPixels { black, unset };
+
+// Makes `image` a width x height image, its pixels as `start` says, after
+// the checks of image_byte_count; too_large also when the memory is not
+// there. Every decoder allocates pixel memory through this one function; on
+// failure `image` is left empty.
+ImageError allocate_pixels(PixelImage& image, std::int64_t width, std::int64_t height,
+                           NewPixels start = NewPixels::black);
 
 // The pixel at (x, y) as a packed 0x00BBGGRR colour value, like the library's
 // colours. (x, y) must lie in the image.

@@ -18,8 +18,22 @@ int color_value_of(Rgb rgb, const Rgb (&palette)[16]) {
     return packed <= 15 ? packed | packed_color_mark : packed;
 }
 
+namespace {
+
+// False for a point (viewport coordinates) outside a clipping viewport's
+// rectangle, where nothing is drawn or read.
+bool within_clip(const WindowState& state, int x, int y) {
+    if (!state.viewport_clip) return true;
+    const std::int64_t width = static_cast<std::int64_t>(state.viewport_right) - state.viewport_left;
+    const std::int64_t height = static_cast<std::int64_t>(state.viewport_bottom) - state.viewport_top;
+    return x >= 0 && y >= 0 && x < width && y < height;
+}
+
+}  // namespace
+
 void put_pixel(int x, int y, int color) {
     WindowState& state = *current_window_state(nullptr);
+    if (!within_clip(state, x, y)) return;
     const Box touched = touched_area(state, Bounds{x, y, x, y}, 0);
     if (touched.left == touched.right) return;
     if (!platform_put_pixel(state, x, y, resolve_color(color))) {
@@ -31,12 +45,7 @@ void put_pixel(int x, int y, int color) {
 
 int get_pixel(int x, int y) {
     WindowState& state = *current_window_state(nullptr);
-    if (state.viewport_clip) {
-        // Outside the clip rectangle (viewport coordinates) nothing is read.
-        const std::int64_t width = static_cast<std::int64_t>(state.viewport_right) - state.viewport_left;
-        const std::int64_t height = static_cast<std::int64_t>(state.viewport_bottom) - state.viewport_top;
-        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
-    }
+    if (!within_clip(state, x, y)) return -1;
     Rgb rgb = 0;
     bool on_page = false;
     if (!platform_get_pixel(state, x, y, rgb, on_page)) {

@@ -1,5 +1,7 @@
 // Rectangles, polygons, polylines, ellipses, arcs and pie slices.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/errors.h"
@@ -73,24 +75,43 @@ void draw_points(WindowState& state, const std::vector<Point64>& points, PointsS
     refresh_touched(state, touched_area(state, extent, reach));
 }
 
-// The points of a public polygon call; false (recording the error) for a
-// bad count or array.
-bool points_of(WindowState& state, int count, const int* points, std::vector<Point64>& out) {
-    out.clear();
-    if (count < 0 || count > largest_point_count || (count > 0 && !points)) {
+// Draws the `count` points `xy` (x, y pairs) of a public call, recording the
+// error for a bad count or array. Points near the page go to the platform as
+// they are; others are clipped first.
+void draw_points(WindowState& state, const int* xy, int count, PointsShape shape) {
+    if (count < 0 || count > largest_point_count || (count > 0 && !xy)) {
         record_error(state, error_code::bad_argument);
-        return false;
+        return;
     }
-    out.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) out[i] = Point64{points[2 * i], points[2 * i + 1]};
-    return true;
+    if (count == 0) return;
+    const int reach = reach_of(state);
+    const Bounds clip = page_bounds(state, reach + 2);
+    Bounds extent{xy[0], xy[1], xy[0], xy[1]};
+    for (int i = 1; i < count; ++i) {
+        extent.left = (std::min)(extent.left, std::int64_t{xy[2 * i]});
+        extent.right = (std::max)(extent.right, std::int64_t{xy[2 * i]});
+        extent.top = (std::min)(extent.top, std::int64_t{xy[2 * i + 1]});
+        extent.bottom = (std::max)(extent.bottom, std::int64_t{xy[2 * i + 1]});
+    }
+    if (extent.left < clip.left || extent.right > clip.right || extent.top < clip.top ||
+        extent.bottom > clip.bottom) {
+        std::vector<Point64> points(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) points[i] = Point64{xy[2 * i], xy[2 * i + 1]};
+        draw_points(state, points, shape);
+        return;
+    }
+    // Fewer than three points outline what they are: a point or a line.
+    const PointsShape drawn = count < 3 && shape != PointsShape::polyline ? PointsShape::polyline
+                                                                          : shape;
+    if (!platform_draw_points(state, xy, count, drawn)) {
+        record_error(state, error_code::page_lock_timed_out);
+        return;
+    }
+    refresh_touched(state, touched_area(state, extent, reach));
 }
 
 void polygon_call(int count, const int* points, PointsShape shape) {
-    WindowState& state = *current_window_state(nullptr);
-    thread_local std::vector<Point64> corners;
-    if (!points_of(state, count, points, corners)) return;
-    draw_points(state, corners, shape);
+    draw_points(*current_window_state(nullptr), points, count, shape);
 }
 
 // An ellipse, arc or pie slice around (x, y) with radii (rx, ry), sweeping
@@ -143,8 +164,8 @@ void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShap
 void draw_rectangle(int left, int top, int right, int bottom) {
     WindowState& state = *current_window_state(nullptr);
     // A closed outline: every corner is joined, none starts or ends.
-    draw_points(state, {{left, top}, {right, top}, {right, bottom}, {left, bottom}},
-                PointsShape::outline);
+    const int corners[] = {left, top, right, top, right, bottom, left, bottom};
+    draw_points(state, corners, 4, PointsShape::outline);
 }
 
 void draw_polyline(int count, const int* points) { polygon_call(count, points, PointsShape::polyline); }

@@ -1,11 +1,25 @@
-// The active page of a window, held for one drawing call.
+// The active page of a window, held for one drawing call: as a DC for GDI
+// drawing (ActivePage) or as memory (ActivePagePixels).
 #ifndef GRAPHICS_PLATFORM_WIN32_ACTIVE_PAGE_H
 #define GRAPHICS_PLATFORM_WIN32_ACTIVE_PAGE_H
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "platform/win32/drawing_objects.h"
 #include "platform/win32/platform_window.h"
+
+// Makes the calling thread apply its GDI calls at once instead of gathering
+// them in a batch, the first time it draws on a page: pages are read in
+// memory and by other threads (the painter) as soon as the lock is free, and
+// a batch of another thread could not be flushed from there.
+inline void draw_without_gdi_batch() {
+    thread_local bool unbatched = false;
+    if (unbatched) return;
+    GdiSetBatchLimit(1);
+    unbatched = true;
+}
 
 // Takes the page lock (bounded wait) and brings the active page up to the
 // record's drawing state. The active page is read after the wait, so a page
@@ -16,7 +30,9 @@ class ActivePage {
 public:
     explicit ActivePage(WindowState& state)
         : guard_(platform_of(state).page_lock),
-          dc_(guard_.held() ? bring_page_up_to_date(state, state.active_page.load()) : nullptr) {}
+          dc_(guard_.held() ? bring_page_up_to_date(state, state.active_page.load()) : nullptr) {
+        draw_without_gdi_batch();
+    }
     bool held() const { return guard_.held(); }
     HDC dc() const { return dc_; }
 
@@ -29,6 +45,34 @@ public:
 private:
     PageGuard guard_;
     HDC dc_;
+};
+
+// Takes the page lock (bounded wait) for reading or writing the active
+// page's pixels in place. Device coordinates: (0, 0) is the page's top left
+// pixel whatever the viewport. at() is null off the page, when the wait
+// timed out (held() false) and once the pages are gone.
+class ActivePagePixels {
+public:
+    explicit ActivePagePixels(WindowState& state)
+        : guard_(platform_of(state).page_lock),
+          bits_(guard_.held() ? platform_of(state).page_bits[state.active_page.load()] : nullptr),
+          width_(state.width),
+          height_(state.height) {}
+    bool held() const { return guard_.held(); }
+    // The page's rows, width() pixels each, top row first; null as above.
+    std::uint32_t* bits() const { return bits_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint32_t* at(long long x, long long y) const {
+        if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
+        return bits_ + static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x);
+    }
+
+private:
+    PageGuard guard_;
+    std::uint32_t* bits_;
+    int width_;
+    int height_;
 };
 
 #endif

@@ -1,5 +1,6 @@
 // The drawing calls on the active page, under the page lock.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -82,10 +83,22 @@ bool platform_draw_line(WindowState& state, bool segment, int x1, int y1, int x2
 
 bool platform_draw_points(WindowState& state, const int* xy, int count, PointsShape shape) {
     if (count <= 0) return true;
-    // Kept between calls: most calls then allocate nothing.
-    thread_local std::vector<POINT> points;
-    points.resize(static_cast<size_t>(count));
+    // A one-pixel solid pen lights a polyline's last point through one more
+    // point, one pixel to its right: a cosmetic pen lights every pixel of a
+    // segment but its last.
+    const bool light_last = shape == PointsShape::polyline && count > 1 && !thick_pen(state) &&
+                            (state.stock_pen || state.line_style == 0);
+    const int total = count + (light_last ? 1 : 0);
+    // Small shapes need no allocation.
+    POINT near_points[32];
+    std::vector<POINT> far_points;
+    POINT* points = near_points;
+    if (total > 32) {
+        far_points.resize(static_cast<size_t>(total));
+        points = far_points.data();
+    }
     for (int i = 0; i < count; ++i) points[i] = POINT{xy[2 * i], xy[2 * i + 1]};
+    if (light_last) points[count] = POINT{points[count - 1].x + 1, points[count - 1].y};
     ActivePage page(state);
     if (!page.held()) return false;
     HDC dc = page.dc();
@@ -99,18 +112,16 @@ bool platform_draw_points(WindowState& state, const int* xy, int count, PointsSh
     }
     switch (shape) {
     case PointsShape::polyline:
-        Polyline(dc, points.data(), count);
-        if (!thick_pen(state) && (state.stock_pen || state.line_style == 0))
-            SetPixelV(dc, points.back().x, points.back().y, pen_color(state));
+        Polyline(dc, points, total);
         break;
     case PointsShape::outline: {
         const HollowBrush hollow(dc);
-        Polygon(dc, points.data(), count);
+        Polygon(dc, points, count);
         break;
     }
     case PointsShape::filled: {
         const FillColour colour(dc, state);
-        Polygon(dc, points.data(), count);
+        Polygon(dc, points, count);
         break;
     }
     }
@@ -158,23 +169,23 @@ bool platform_fill_bar(WindowState& state, const Box& area) {
 }
 
 bool platform_put_pixel(WindowState& state, int x, int y, Rgb color) {
-    ActivePage page(state);
+    const ActivePagePixels page(state);
     if (!page.held()) return false;
-    if (HDC dc = page.dc()) SetPixelV(dc, x, y, color);
+    // The page's origin is the viewport's; what is off the page is dropped
+    // (the clip rectangle was applied by the caller).
+    if (std::uint32_t* pixel = page.at(static_cast<long long>(x) + state.viewport_left,
+                                       static_cast<long long>(y) + state.viewport_top))
+        *pixel = swap_red_blue(color);
     return true;
 }
 
 bool platform_get_pixel(WindowState& state, int x, int y, Rgb& color, bool& on_page) {
-    ActivePage page(state);
+    const ActivePagePixels page(state);
     if (!page.held()) return false;
-    on_page = false;
-    HDC dc = page.dc();
-    if (!dc) return true;
-    // Off the page the platform answers CLR_INVALID, which no pixel is.
-    const COLORREF pixel = GetPixel(dc, x, y);
-    if (pixel == CLR_INVALID) return true;
-    color = pixel & 0xFFFFFF;
-    on_page = true;
+    const std::uint32_t* pixel = page.at(static_cast<long long>(x) + state.viewport_left,
+                                         static_cast<long long>(y) + state.viewport_top);
+    on_page = pixel != nullptr;
+    if (pixel) color = swap_red_blue(*pixel);
     return true;
 }
 
@@ -185,7 +196,8 @@ bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out
     ActivePage page(state);
     if (!page.held()) return false;
     HDC dc = page.dc();
-    if (!dc) return true;
+    const std::uint32_t* pixels = platform_of(state).page_bits[state.active_page.load()];
+    if (!dc || !pixels) return true;
     const int width = state.width, height = state.height;
     const long long device_x = static_cast<long long>(x) + state.viewport_left;
     const long long device_y = static_cast<long long>(y) + state.viewport_top;
@@ -195,35 +207,15 @@ bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out
         limit = Box{(std::max)(state.viewport_left, 0), (std::max)(state.viewport_top, 0),
                     (std::min)(state.viewport_right, width),
                     (std::min)(state.viewport_bottom, height)};
-    std::vector<std::uint32_t> pixels;
+    // The area is found on the page's own pixels, then painted with the
+    // page's brush, so every fill style fills it.
     std::vector<FillSpan> spans;
-    try {
-        pixels.resize(static_cast<size_t>(width) * height);
-    } catch (const std::bad_alloc&) {
-        out_of_memory = true;
-        return true;
-    }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
-    if (GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info,
-                  DIB_RGB_COLORS) != height)
-        return true;
-    // The copy holds 0x00RRGGBB; the border colour is 0x00BBGGRR.
-    const std::uint32_t border_copy =
-        ((border & 0xFF) << 16) | (border & 0xFF00) | ((border >> 16) & 0xFF);
-    if (!flood_fill_spans(pixels.data(), width, height, limit, static_cast<int>(device_x),
-                          static_cast<int>(device_y), border_copy, spans)) {
+    if (!flood_fill_spans(pixels, width, height, limit, static_cast<int>(device_x),
+                          static_cast<int>(device_y), swap_red_blue(border), spans)) {
         out_of_memory = true;
         return true;
     }
     if (spans.empty()) return true;
-    std::vector<std::uint32_t>().swap(pixels);
     const FillColour colour(dc, state);
     HBRUSH brush = static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH));
     Box area{width, height, 0, 0};

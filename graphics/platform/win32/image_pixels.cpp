@@ -7,7 +7,6 @@
 #include "platform/platform.h"
 #include "platform/win32/active_page.h"
 #include "platform/win32/image_file.h"
-#include "platform/win32/scratch_bitmap.h"
 
 namespace {
 
@@ -22,9 +21,6 @@ DWORD raster_operation(PutOperation operation) {
     return SRCCOPY;
 }
 
-// Bytes of one image row; images are 32-bit, so rows need no padding.
-std::size_t row_bytes(int width) { return static_cast<std::size_t>(width) * 4; }
-
 }  // namespace
 
 PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
@@ -32,34 +28,21 @@ PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
     WindowPlatform& platform = platform_of(state);
     const PageGuard guard(platform.page_lock);
     if (!guard.held()) return PageAccess::timed_out;
-    HDC page = platform.page_dc[use_active_page ? state.active_page.load()
-                                                : state.visual_page.load()];
-    ScratchBitmap& scratch = platform.scratch;
-    if (!page || !reserve_scratch(scratch, area.cx, area.cy)) return PageAccess::failed;
-    // The page's viewport origin may have been moved: BitBlt reads the source
-    // at logical coordinates, so turn the page position into one.
-    POINT source{area.left, area.top};
-    DPtoLP(page, &source, 1);
-    if (!BitBlt(scratch.dc, 0, 0, area.cx, area.cy, page, source.x, source.y, SRCCOPY))
+    const std::uint32_t* page = platform.page_bits[use_active_page ? state.active_page.load()
+                                                                   : state.visual_page.load()];
+    // The area lies in the page (device pixels); the page is read in place.
+    if (!page || area.left < 0 || area.top < 0 || area.cx > state.width - area.left ||
+        area.cy > state.height - area.top)
         return PageAccess::failed;
-    GdiFlush();  // the bits are complete before they are read
-    for (int y = 0; y < area.cy; ++y) {
-        const unsigned char* from = scratch.bits + y * row_bytes(scratch.width);
-        unsigned char* to = &into.pixels[y * row_bytes(into.width)];
-        // The unused byte is kept at 0. Pixels pass through a small local
-        // buffer, which nothing else can reach, so the compiler may move and
-        // mask many at once (fixed-size copies are inlined, not calls).
-        constexpr int chunk = 64;
-        std::uint32_t buffer[chunk];
-        for (int x = 0; x < area.cx; x += chunk) {
-            const int count = std::min(chunk, area.cx - x);
-            for (int i = 0; i < count; ++i) std::memcpy(&buffer[i], from + (x + i) * 4, 4);
-            for (int i = 0; i < count; ++i) {
-                const std::uint32_t pixel = buffer[i] & 0x00FFFFFFu;
-                std::memcpy(to + (x + i) * 4, &pixel, 4);
-            }
-        }
-    }
+    // Sizes in locals: the pixel stores could otherwise change them as far as
+    // the compiler knows, and each pixel would read them again.
+    const int cx = area.cx, cy = area.cy;
+    const std::size_t stride = static_cast<std::size_t>(state.width);
+    const std::uint32_t* from = page + static_cast<std::size_t>(area.top) * stride + area.left;
+    // Image memory comes from operator new, aligned for any word.
+    std::uint32_t* to = reinterpret_cast<std::uint32_t*>(into.pixels.data());
+    for (int y = 0; y < cy; ++y, from += stride, to += cx)
+        for (int x = 0; x < cx; ++x) to[x] = from[x] & 0x00FFFFFFu;  // the unused byte at 0
     return PageAccess::done;
 }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 
 #include "core/window_state.h"
 #include "core/fonts.h"
@@ -14,7 +15,6 @@
 #include "platform/win32/key_queue.h"
 #include "platform/win32/mouse_events.h"
 #include "platform/win32/page_lock.h"
-#include "platform/win32/scratch_bitmap.h"
 #include "platform/win32/screen_refresh.h"
 
 // The pen, brush and font made from the record's drawing state, shared by the
@@ -65,10 +65,15 @@ struct WindowPlatform {
     PageLock page_lock;
     HDC page_dc[page_count] = {};
     HBITMAP page_saved_bitmap[page_count] = {};
+    // Each page is a 32-bit top-down DIB section: its pixels, rows of `width`
+    // 0x00RRGGBB values, read and written in place (pixels, flood fill,
+    // images) by the holder of page_lock. Page drawing is never left in a
+    // GDI batch (see ActivePage), so the memory is complete whenever the lock
+    // is free.
+    std::uint32_t* page_bits[page_count] = {};
     PageApplied applied[page_count];
     DrawingObjects objects;
     FontCache fonts;
-    ScratchBitmap scratch;  // image pixels on their way to and from the pages
 
     // ---- Screen refresh ----------------------------------------------------
     PendingRepaint pending_repaint;

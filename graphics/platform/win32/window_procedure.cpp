@@ -119,13 +119,13 @@ void release_window_resources(WindowState& state) {
         // The window is going: its pages go even if the wait times out.
         const PageGuard guard(platform.page_lock);
         release_drawing_objects(state);
-        release_scratch(platform.scratch);
         for (int page = 0; page < page_count; ++page) {
             HDC dc = platform.page_dc[page];
             if (!dc) continue;
             DeleteObject(SelectObject(dc, platform.page_saved_bitmap[page]));
             DeleteDC(dc);
             platform.page_dc[page] = nullptr;
+            platform.page_bits[page] = nullptr;
         }
     }
     KillTimer(state.hwnd, repaint_timer_id);

@@ -18,8 +18,9 @@ void append_image_commands(HWND window) {
         AppendMenuA(menu, entry.flags, entry.id, entry.text);
 }
 
-// Makes the four pages, each a bitmap of the client area's size in a memory
-// DC; false, after showing why, when one cannot be made.
+// Makes the four pages, each a 32-bit top-down DIB section of the client
+// area's size in a memory DC; false, after showing why, when one cannot be
+// made.
 bool make_pages(WindowState& state) {
     WindowPlatform& platform = platform_of(state);
     HDC window_dc = GetDC(state.hwnd);
@@ -27,14 +28,23 @@ bool make_pages(WindowState& state) {
         platform_error_box(nullptr);
         return false;
     }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = state.width;
+    info.bmiHeader.biHeight = -state.height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
     const PageGuard guard(platform.page_lock);
     bool made = guard.held();
     for (int page = 0; made && page < page_count; ++page) {
         HDC dc = CreateCompatibleDC(window_dc);
-        HBITMAP bitmap = dc ? CreateCompatibleBitmap(window_dc, state.width, state.height) : nullptr;
+        void* bits = nullptr;
+        HBITMAP bitmap =
+            dc ? CreateDIBSection(window_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
         // A page that did not take its bitmap would keep the DC's own
         // one-pixel bitmap: drawing would silently go nowhere.
-        HGDIOBJ kept = bitmap ? SelectObject(dc, bitmap) : nullptr;
+        HGDIOBJ kept = bitmap && bits ? SelectObject(dc, bitmap) : nullptr;
         if (!kept) {
             platform_error_box(nullptr);
             if (bitmap) DeleteObject(bitmap);
@@ -44,6 +54,7 @@ bool make_pages(WindowState& state) {
         }
         platform.page_dc[page] = dc;
         platform.page_saved_bitmap[page] = static_cast<HBITMAP>(kept);
+        platform.page_bits[page] = static_cast<std::uint32_t*>(bits);
     }
     ReleaseDC(state.hwnd, window_dc);
     return made;

@@ -117,9 +117,7 @@ struct ReferencePages {
 // A one-pixel solid pen of the kind the library makes for line style 0.
 HPEN make_solid_pen(COLORREF color) {
     LOGBRUSH brush{BS_SOLID, color, 0};
-    const DWORD dashes[2] = {16, 0};
-    return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 1,
-                        &brush, 2, dashes);
+    return ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &brush, 0, nullptr);
 }
 
 // An 8 x 8 one-bit pattern brush (word-aligned rows), as fill style 9 uses.
@@ -235,12 +233,15 @@ void measure_operations() {
     set_text_style(4, 0, 2);
 
     // A short line, moved a little from call to call (both sides alike).
+    // GDI leaves a line's last point unlit, the library lights it: the raw
+    // side draws the same pixels the cheapest way, with one more point one
+    // pixel to the right of the last.
     const Comparison line = compare(
         [](int i) { const int o = i & 63; draw_line(10 + o, 20, 60 + o, 40); },
         [dc](int i) {
             const int o = i & 63;
-            MoveToEx(dc, 10 + o, 20, nullptr);
-            LineTo(dc, 60 + o, 40);
+            const POINT points[3] = {{10 + o, 20}, {60 + o, 40}, {61 + o, 40}};
+            Polyline(dc, points, 3);
         });
     print_comparison("draw_line (50 px)", line);
     raw_line_us = line.gdi_us;
@@ -292,8 +293,8 @@ void measure_operations() {
             const COLORREF color = i & 1 ? RGB(255, 255, 0) : RGB(255, 255, 255);
             SetTextColor(dc, color);
             replace_object(dc, make_solid_pen(color));
-            MoveToEx(dc, 10, 200, nullptr);
-            LineTo(dc, 60, 220);
+            const POINT points[3] = {{10, 200}, {60, 220}, {61, 220}};
+            Polyline(dc, points, 3);
         }));
 
     print_comparison("set_fill_style solid + fill_bar", compare(

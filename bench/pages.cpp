@@ -99,10 +99,7 @@ struct RawPage {
         // The pen and font the library makes for line style 0 and font 0 at
         // size 1: the same GDI work on both sides.
         LOGBRUSH pen_brush{BS_SOLID, RGB(0xFF, 0xFF, 0xFF), 0};
-        const DWORD dashes[2] = {16, 0};
-        pen = static_cast<HPEN>(ExtCreatePen(
-            PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 1, &pen_brush, 2,
-            dashes));
+        pen = static_cast<HPEN>(ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &pen_brush, 0, nullptr));
         const FontRequest request = font_request_for(0, 0, 1, 1, 1, 1, 1);
         font = CreateFontA(request.height, request.width, request.escapement,
                            request.orientation, request.weight, 0, 0, 0, DEFAULT_CHARSET,
@@ -167,8 +164,9 @@ void raw_frame(RawPage& page, HDC window_dc, int frame, int width, int height) {
     }
     for (int i = 0; i < frame_lines; ++i) {
         const Shape s = shape(frame, i + 7, width, height);
-        MoveToEx(page.dc, s.x, s.y, nullptr);
-        LineTo(page.dc, s.x + 40, s.y + 25);
+        // Lit up to and including the last point, as the library's lines.
+        const POINT points[3] = {{s.x, s.y}, {s.x + 40, s.y + 25}, {s.x + 41, s.y + 25}};
+        Polyline(page.dc, points, 3);
     }
     for (int i = 0; i < frame_texts; ++i) {
         const Shape s = shape(frame, i + 11, width, height);

@@ -19,8 +19,15 @@ LinePlan plan_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64
     const int reach = pen_reach(thickness);
     const Bounds reachable{page.left - reach, page.top - reach, page.right + reach,
                            page.bottom + reach};
-    std::int64_t first, last;
-    if (!visible_steps(line, reachable, first, last)) return plan;
+    // A line within reach of the page is drawn whole; others are cut to
+    // the steps that can be seen.
+    const auto within = [&](std::int64_t x, std::int64_t y) {
+        return x >= reachable.left && x <= reachable.right && y >= reachable.top &&
+               y <= reachable.bottom;
+    };
+    std::int64_t first = 0, last = steps;
+    if (!(within(x1, y1) && within(x2, y2)) && !visible_steps(line, reachable, first, last))
+        return plan;
 
     PixelDashes dashes;
     if (!pixel_dashes_for(style, pattern, dashes)) return plan;

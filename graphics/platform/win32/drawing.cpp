@@ -19,6 +19,13 @@ COLORREF pen_color(const WindowState& state) {
 
 bool thick_pen(const WindowState& state) { return !state.stock_pen && state.line_thickness > 1; }
 
+// True for the one-pixel solid pen, a cosmetic pen: it lights every pixel of
+// a segment but its last, so one more point, one pixel to the right of a
+// line's last, lights that last point in the same GDI call.
+bool cosmetic_solid_pen(const WindowState& state) {
+    return state.stock_pen || (state.line_thickness <= 1 && state.line_style == 0);
+}
+
 // Fills and outlines with the page's brush: hatch lines and pattern bits take
 // the text colour, so it is the fill colour for the fill and the drawing
 // colour again after it.
@@ -72,23 +79,24 @@ bool platform_draw_line(WindowState& state, bool segment, int x1, int y1, int x2
         thick_point(dc, state, x1, y1);
         return true;
     }
-    // The drawing position of the page is not the library's: keep it.
-    POINT kept;
-    MoveToEx(dc, x1, y1, &kept);
-    LineTo(dc, x2, y2);
-    MoveToEx(dc, kept.x, kept.y, nullptr);
-    if (light_end && !thick_pen(state)) SetPixelV(dc, x2, y2, pen_color(state));
+    // Polyline leaves the page's drawing position alone.
+    const bool light_in_line = light_end && cosmetic_solid_pen(state);
+    const POINT points[3] = {{x1, y1}, {x2, y2}, {x2 + 1, y2}};
+    Polyline(dc, points, light_in_line ? 3 : 2);
+    if (light_end && !light_in_line && !thick_pen(state)) SetPixelV(dc, x2, y2, pen_color(state));
     return true;
 }
 
 bool platform_draw_points(WindowState& state, const int* xy, int count, PointsShape shape) {
     if (count <= 0) return true;
-    // A one-pixel solid pen lights a polyline's last point through one more
-    // point, one pixel to its right: a cosmetic pen lights every pixel of a
-    // segment but its last.
-    const bool light_last = shape == PointsShape::polyline && count > 1 && !thick_pen(state) &&
-                            (state.stock_pen || state.line_style == 0);
-    const int total = count + (light_last ? 1 : 0);
+    // With the one-pixel solid pen a polyline's last point is lit through
+    // one more point (see cosmetic_solid_pen), and an outline is a polyline
+    // back to its first point: the same pixels as a polygon without a brush
+    // to swap.
+    const bool cosmetic = count > 1 && cosmetic_solid_pen(state);
+    const bool light_last = cosmetic && shape == PointsShape::polyline;
+    const bool outline_as_line = cosmetic && shape == PointsShape::outline;
+    const int total = count + (light_last || outline_as_line ? 1 : 0);
     // Small shapes need no allocation.
     POINT near_points[32];
     std::vector<POINT> far_points;
@@ -99,6 +107,7 @@ bool platform_draw_points(WindowState& state, const int* xy, int count, PointsSh
     }
     for (int i = 0; i < count; ++i) points[i] = POINT{xy[2 * i], xy[2 * i + 1]};
     if (light_last) points[count] = POINT{points[count - 1].x + 1, points[count - 1].y};
+    if (outline_as_line) points[count] = points[0];
     ActivePage page(state);
     if (!page.held()) return false;
     HDC dc = page.dc();
@@ -115,6 +124,10 @@ bool platform_draw_points(WindowState& state, const int* xy, int count, PointsSh
         Polyline(dc, points, total);
         break;
     case PointsShape::outline: {
+        if (outline_as_line) {
+            Polyline(dc, points, total);
+            break;
+        }
         const HollowBrush hollow(dc);
         Polygon(dc, points, count);
         break;

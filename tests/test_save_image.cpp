@@ -207,26 +207,35 @@ TEST(WritePackedDib, FailuresLeaveNoFileUnderTheNameAndSayWhy) {
     free_packed_dib(dib);
 }
 
-TEST(WritePackedDib, AProcessEndedWhileItSavesLeavesNoTemporaryFile) {
+TEST(SavedFiles, AProcessEndedWhileItSavesLeavesNoTemporaryFile) {
     // The child saves a 640 x 480 window again and again into one file; the
     // close control of its close_exits window ends the process at whatever
-    // point the write has reached.
-    Folder folder("write_dib_ended");
-    const std::string picture = folder / "picture.bmp";
-    for (int run = 0; run < 30; ++run) {
-        SCOPED_TRACE(run);
-        test::Child child("\"" + test::program_folder() + "window_child.exe\" save-until-closed \"" +
-                          folder.path() + "\"");
-        ASSERT_TRUE(child.started());
-        HWND window = test::find_process_window(child.id(), "GrivoLibrary", "saving");
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(test::wait_until([&] { return exists(picture); }));
-        Sleep(static_cast<DWORD>(run % 7) * 3);  // a different moment of the write each time
-        PostMessageA(window, WM_CLOSE, 0, 0);
-        ASSERT_EQ(child.wait(10000), 0);
-        EXPECT_EQ(folder.files(), std::vector<std::string>{"picture.bmp"});
-        // The picture under its name is always whole.
-        EXPECT_EQ(read_file(picture).size(), 54u + 640u * 3u * 480u);
+    // point the write has reached. BMP and PNG files are written alike.
+    for (const char* name : {"picture.bmp", "picture.png"}) {
+        SCOPED_TRACE(name);
+        Folder folder(std::string("saving_ended_") + (name + 8));
+        const std::string picture = folder / name;
+        for (int run = 0; run < 30; ++run) {
+            SCOPED_TRACE(run);
+            test::Child child("\"" + test::program_folder() + "window_child.exe\" save-until-closed \"" +
+                              folder.path() + "\" " + name);
+            ASSERT_TRUE(child.started());
+            HWND window = test::find_process_window(child.id(), "GrivoLibrary", "saving");
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(test::wait_until([&] { return exists(picture); }));
+            Sleep(static_cast<DWORD>(run % 7) * 3);  // a different moment of the write each time
+            PostMessageA(window, WM_CLOSE, 0, 0);
+            ASSERT_EQ(child.wait(10000), 0);
+            EXPECT_EQ(folder.files(), std::vector<std::string>{name});
+            // The picture under its name is always whole.
+            if (std::strcmp(name, "picture.bmp") == 0)
+                EXPECT_EQ(read_file(picture).size(), 54u + 640u * 3u * 480u);
+            graphics_image* image = load_image_file(picture.c_str());
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(get_image_width(image), 640);
+            EXPECT_EQ(get_image_height(image), 480);
+            free_image(image);
+        }
     }
 }
 

@@ -14,9 +14,10 @@
 //   exit-with-windows   returns from main with busy windows open; an exit
 //                       handler that runs after the library's checks that no
 //                       window thread is left running
-//   save-until-closed FOLDER   opens a close_exits window and saves it into
-//                       FOLDER\picture.bmp again and again until the process
-//                       is ended through the close control
+//   save-until-closed FOLDER [NAME]   opens a close_exits window and saves
+//                       it into FOLDER\NAME (picture.bmp unless given) again
+//                       and again until the process is ended through the
+//                       close control
 // Exit statuses other than the library's own 0 tell the test what went wrong.
 #include <windows.h>
 
@@ -131,11 +132,11 @@ int exit_with_windows() {
     return 0;  // with the three windows open and their threads busy
 }
 
-int save_until_closed(const char* folder) {
+int save_until_closed(const char* folder, const char* file_name) {
     open_window(640, 480, "saving", 0, 0, false, true);
     set_fill_style(1, 12);
     fill_bar(10, 10, 600, 400);
-    const std::string name = std::string(folder) + "\\picture.bmp";
+    const std::string name = std::string(folder) + "\\" + file_name;
     for (;;) save_image_file(name.c_str(), 0, 0, 639, 479, true, nullptr);
 }
 
@@ -173,6 +174,6 @@ int main(int argc, char** argv) {
     if (!std::strcmp(scenario, "read-while-closing")) return read_while_closing();
     if (!std::strcmp(scenario, "long-title")) return long_title();
     if (!std::strcmp(scenario, "exit-with-windows")) return exit_with_windows();
-    if (!std::strcmp(scenario, "save-until-closed") && argc > 2) return save_until_closed(argv[2]);
+    if (!std::strcmp(scenario, "save-until-closed") && argc > 2) return save_until_closed(argv[2], argc > 3 ? argv[3] : "picture.bmp");
     return 2;
 }

@@ -16,11 +16,10 @@
 // before anything is allocated.
 ImageError read_file_bytes(const char* name, std::uint64_t limit, std::vector<unsigned char>& out);
 
-// Writes data[0, size) as the file `name`, replacing an existing file: it is
-// written beside it under a temporary name and then moved into place; on any
-// failure the temporary file is removed and write_failed returned, and an
-// existing file of that name is left as it was. A read-only file is not
-// replaced.
+// Writes data[0, size) as the file `name`, replacing an existing file, as a
+// WholeFile (whole_file.h): it appears under its name only once complete; on
+// any failure write_failed is returned, nothing is left behind and an
+// existing file of that name is as it was. A read-only file is not replaced.
 ImageError write_file_bytes(const char* name, const unsigned char* data, std::size_t size);
 
 #endif

@@ -2,8 +2,9 @@
 // font cache, timed side by side with the raw calls they stand for, in one
 // run: get_mouse_x against GetCursorPos + ScreenToClient, key_down against
 // GetKeyState, text_width against GetTextExtentPoint32A on a memory DC with
-// the same font, and setting a text style used before against making, using
-// and deleting its font. Each figure is the median of batches; the ratio is
+// the same font, and setting a text style used before (then measuring a
+// letter, or drawing a text) against making, using and deleting its font.
+// Each figure is the median of batches; the ratio is
 // the median of the ratios of neighbouring batches.
 //
 // Usage: input_text_bench [batch [repetitions]]   (defaults 2000 and 31)
@@ -51,7 +52,7 @@ void compare(const char* name, const char* raw_name, Library library, Raw raw, d
     }
     const double library_us = median(library_times), ratio = median(ratios);
     const bool met = library_us < goal_us || ratio <= goal_ratio;
-    std::printf("  %-30s %9.3f  %-34s %9.3f %7.2f   %s\n", name, library_us, raw_name,
+    std::printf("  %-32s %9.3f  %-40s %9.3f %7.2f   %s\n", name, library_us, raw_name,
                 median(raw_times), ratio, met ? "yes" : "NO");
 }
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
                 "%d; goal: under 1 us or within 1.2x of the raw call; a style used before at "
                 "least 10x faster than making its font)\n",
                 repetitions, batch_size);
-    std::printf("  %-30s %9s  %-34s %9s %7s   %s\n", "library", "us", "raw", "us", "ratio",
+    std::printf("  %-32s %9s  %-40s %9s %7s   %s\n", "library", "us", "raw", "us", "ratio",
                 "goal met");
     compare("get_mouse_x", "GetCursorPos + ScreenToClient",
             [](int) { sink += get_mouse_x(); },
@@ -105,10 +106,11 @@ int main(int argc, char** argv) {
                 sink += size.cx;
             },
             1.0, 1.2);
-    // Both sides use the font once so that it is realised: the library
-    // selects its kept font, the raw side makes, selects and deletes one.
+    // A style used before, then used once (one letter measured): the library
+    // finds its kept font and measures in that font's own DC; the raw side
+    // makes the font, selects it, measures and deletes it.
     SelectObject(dc, saved_font);
-    compare("set_text_style (used before)", "CreateFontA + select + delete",
+    compare("set_text_style + text_width(\"S\")", "CreateFontA + select + measure + delete",
             [](int i) {
                 set_text_style(4, 0, 2 + (i & 1));
                 sink += text_width("S");
@@ -119,6 +121,21 @@ int main(int argc, char** argv) {
                 SIZE size;
                 GetTextExtentPoint32A(dc, "S", 1, &size);
                 sink += size.cx;
+                SelectObject(dc, before);
+                DeleteObject(made);
+            },
+            0.0, 0.1);
+    // Drawing needs the font in the page itself: the library selects its
+    // kept font, the raw side makes, selects, draws and deletes one.
+    compare("set_text_style + draw_text_at", "CreateFontA + select + TextOutA + delete",
+            [](int i) {
+                set_text_style(4, 0, 2 + (i & 1));
+                draw_text_at(20, 20, "Sales 1234");
+            },
+            [dc](int i) {
+                HFONT made = make_font(4, 2 + (i & 1));
+                HGDIOBJ before = SelectObject(dc, made);
+                TextOutA(dc, 20, 20, "Sales 1234", 10);
                 SelectObject(dc, before);
                 DeleteObject(made);
             },

@@ -218,12 +218,77 @@ TEST_F(PageFont, KeptFontsAreBoundedAndTheLeastRecentlyUsedGoFirst) {
     EXPECT_EQ(GetObjectType(favourite), static_cast<DWORD>(OBJ_FONT));
 }
 
-TEST_F(PageFont, FontIsDeletedWhenTheWindowCloses) {
+TEST_F(PageFont, TextIsMeasuredAsOnThePageWithNoFontSelectedIntoIt) {
+    // Two passes: the first makes each style's font, the second finds it
+    // kept (the cases outnumber the cache, so some are made again). Each
+    // style is measured while the page holds the font of the case before.
+    const char* text = "Hg Wq 4";
+    const int active = state_->active_page.load();
+    for (int pass = 0; pass < 2; ++pass)
+        for (const StyleCase& c : style_cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", pass " << pass);
+            state_->user_char_mult_x = c.mult_x;
+            state_->user_char_div_x = c.div_x;
+            state_->user_char_mult_y = c.mult_y;
+            state_->user_char_div_y = c.div_y;
+            set_text_style(c.font, c.direction, c.char_size);
+            HGDIOBJ held_before;
+            {
+                const test::PagesHeld hold(*state_);
+                held_before = GetCurrentObject(test::raw_page_dc(*state_, active), OBJ_FONT);
+            }
+            const int width = text_width(text), height = text_height(text);
+            {
+                const test::PagesHeld hold(*state_);
+                EXPECT_EQ(GetCurrentObject(test::raw_page_dc(*state_, active), OBJ_FONT),
+                          held_before)
+                    << "measuring selected a font into the page";
+            }
+            // The page, holding the style's font, measures the same.
+            const HFONT font = page_font();
+            const test::PagesHeld hold(*state_);
+            HDC page = test::raw_page_dc(*state_, active);
+            ASSERT_EQ(GetCurrentObject(page, OBJ_FONT), font);
+            SIZE size{};
+            ASSERT_TRUE(GetTextExtentPoint32A(page, text, 7, &size));
+            const bool upright = c.direction % 2 == 0;
+            EXPECT_EQ(width, upright ? size.cx : size.cy);
+            EXPECT_EQ(height, upright ? size.cy : size.cx);
+            EXPECT_GT(width, 0);
+            EXPECT_GT(height, 0);
+        }
+    EXPECT_EQ(state_->error_code, 0);
+}
+
+TEST_F(PageFont, KeptFontsAndTheirMeasuringDcsAreDeletedWhenTheWindowCloses) {
+    // Styles measured (a DC each) and one only drawn with (the page's font).
+    for (int size = 1; size <= 5; ++size) {
+        set_text_style(8, 0, size);
+        EXPECT_GT(text_width("W"), 0);
+    }
     set_text_style(4, 1, 3);
     HFONT font = page_font();
     ASSERT_EQ(GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
+    std::vector<HGDIOBJ> kept;
+    int measuring_dcs = 0;
+    {
+        const test::PagesHeld hold(*state_);
+        const FontCache& cache = test::platform(*state_).fonts;
+        for (int i = 0; i < cache.count; ++i) {
+            kept.push_back(cache.entries[i].font);
+            if (!cache.entries[i].dc) continue;
+            ++measuring_dcs;
+            ASSERT_EQ(GetObjectType(cache.entries[i].dc), static_cast<DWORD>(OBJ_MEMDC));
+            EXPECT_EQ(GetCurrentObject(cache.entries[i].dc, OBJ_FONT), cache.entries[i].font);
+            kept.push_back(cache.entries[i].dc);
+            kept.push_back(GetCurrentObject(cache.entries[i].dc, OBJ_BITMAP));
+        }
+    }
+    EXPECT_EQ(measuring_dcs, 5);
     close_window(number_);
     EXPECT_EQ(GetObjectType(font), 0u);
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(GetObjectType(kept[i]), 0u) << "object " << i << " of the kept fonts";
 }
 
 TEST_F(PageFont, FontOrSizeOutsideTheTablesChangesNothing) {

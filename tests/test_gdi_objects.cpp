@@ -143,4 +143,26 @@ TEST_F(GdiObjects, ThousandsOfCallsLeaveTheCountWhereItWas) {
     EXPECT_EQ(GetObjectType(brush(1)), static_cast<DWORD>(OBJ_BRUSH));
 }
 
+TEST_F(GdiObjects, FontsReplacedInTheCacheLeaveNothingBehind) {
+    open(true);  // double buffered: drawing queues no repaint
+    test::settle(*state);
+    // 120 styles, each measured and drawn: far more than the cache keeps, so
+    // every style of a round replaces one kept from the round before.
+    const auto use_styles = [] {
+        for (int font : {1, 3, 8})
+            for (int direction = 0; direction < 4; ++direction)
+                for (int size = 1; size <= 10; ++size) {
+                    set_text_style(font, direction, size);
+                    ASSERT_GT(text_width("Wg"), 0);
+                    draw_text_at(2, 2, "Wg");
+                }
+    };
+    use_styles();
+    const int full = gdi_headroom();
+    ASSERT_GT(full, 1000);
+    use_styles();
+    EXPECT_EQ(full - gdi_headroom(), 0) << "objects left alive by replaced fonts";
+    EXPECT_EQ(get_error_code(), 0);
+}
+
 }  // namespace

@@ -277,9 +277,11 @@ bool platform_draw_text(WindowState& state, int x, int y, const char* text) {
 bool platform_measure_text(WindowState& state, const char* text, bool with_ascent,
                            TextExtent& extent) {
     extent = TextExtent{};
-    ActivePage page(state);
-    if (!page.held()) return false;
-    HDC dc = page.dc();
+    // The font's own measuring DC: a style used before is measured with no
+    // selection into the page (it selects the font when it draws text).
+    const PageGuard guard(platform_of(state).page_lock);
+    if (!guard.held()) return false;
+    HDC dc = text_measuring_dc(state, state.active_page.load());
     if (!dc) return true;
     SIZE size{};
     TEXTMETRICA metrics{};

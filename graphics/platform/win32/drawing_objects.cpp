@@ -74,6 +74,36 @@ bool font_in_use(const WindowPlatform& platform, HGDIOBJ font) {
     return false;
 }
 
+// Gives `kept` its measuring DC: a memory DC made compatible with `page`,
+// holding a one-pixel bitmap of the page's format and the font. Leaves the
+// DC null when any of it cannot be had.
+void make_measuring_dc(CachedFont& kept, HDC page) {
+    HDC dc = CreateCompatibleDC(page);
+    if (!dc) return;
+    HBITMAP bitmap = CreateCompatibleBitmap(page, 1, 1);
+    HGDIOBJ saved_bitmap = bitmap ? SelectObject(dc, bitmap) : nullptr;
+    HGDIOBJ saved_font = saved_bitmap ? SelectObject(dc, kept.font) : nullptr;
+    if (!saved_font) {
+        if (saved_bitmap) SelectObject(dc, saved_bitmap);
+        if (bitmap) DeleteObject(bitmap);
+        DeleteDC(dc);
+        return;
+    }
+    kept.dc = dc;
+    kept.dc_saved_bitmap = saved_bitmap;
+    kept.dc_saved_font = saved_font;
+}
+
+// Deletes the measuring DC of `kept` and its bitmap; the font is left.
+void release_measuring_dc(CachedFont& kept) {
+    if (!kept.dc) return;
+    SelectObject(kept.dc, kept.dc_saved_font);
+    DeleteObject(SelectObject(kept.dc, kept.dc_saved_bitmap));
+    DeleteDC(kept.dc);
+    kept.dc = nullptr;
+    kept.dc_saved_bitmap = kept.dc_saved_font = nullptr;
+}
+
 // The font of the record's text style: the cached one when the style was
 // used before, otherwise a new one, kept in the cache.
 HGDIOBJ make_font(WindowPlatform& platform, const WindowState& state) {
@@ -99,10 +129,31 @@ HGDIOBJ make_font(WindowPlatform& platform, const WindowState& state) {
             if (slot < 0 || cache.entries[i].last_use < cache.entries[slot].last_use) slot = i;
         }
         if (slot < 0) return made;  // all held (cannot happen with more slots than holders)
-        DeleteObject(cache.entries[slot].font);
+        // The new font takes over the measuring DC of the one it replaces
+        // (making a DC of the pages' kind costs far more than selecting).
+        CachedFont& replaced = cache.entries[slot];
+        if (replaced.dc && !SelectObject(replaced.dc, made)) release_measuring_dc(replaced);
+        DeleteObject(replaced.font);
     }
-    cache.entries[slot] = CachedFont{request, made, cache.clock};
+    CachedFont& kept = cache.entries[slot];
+    kept.request = request;
+    kept.font = made;
+    kept.last_use = cache.clock;
     return made;
+}
+
+// The measuring DC of `font` when the cache keeps it, made compatible with
+// `page` when the font has none yet; null when the cache does not keep the
+// font or the DC cannot be made.
+HDC measuring_dc_of(WindowPlatform& platform, HGDIOBJ font, HDC page) {
+    if (!font) return nullptr;
+    for (int i = 0; i < platform.fonts.count; ++i) {
+        CachedFont& kept = platform.fonts.entries[i];
+        if (kept.font != font) continue;
+        if (!kept.dc) make_measuring_dc(kept, page);
+        return kept.dc;
+    }
+    return nullptr;
 }
 
 bool font_cached(const WindowPlatform& platform, HGDIOBJ object) {
@@ -149,6 +200,13 @@ void select_shared(WindowPlatform& platform, int page, HGDIOBJ shared, HeldObjec
     drop_if_unused(platform, before, shared, held);
 }
 
+// Brings the shared font up to the record's text style.
+void refresh_font(WindowPlatform& platform, const WindowState& state) {
+    refresh_shared(platform, &DrawingObjects::font, &DrawingObjects::font_stamp,
+                   state.stamps.font, &PageApplied::font,
+                   [&] { return make_font(platform, state); });
+}
+
 }  // namespace
 
 HBRUSH make_fill_brush(int style, COLORREF color, COLORREF background) {
@@ -191,8 +249,7 @@ HDC bring_page_up_to_date(WindowState& state, int page) {
         had.brush = wanted.brush;
     }
     if (had.font != wanted.font) {
-        refresh_shared(platform, &DrawingObjects::font, &DrawingObjects::font_stamp, wanted.font,
-                       &PageApplied::font, [&] { return make_font(platform, state); });
+        refresh_font(platform, state);
         select_shared(platform, page, platform.objects.font, &PageApplied::font);
         had.font = wanted.font;
     }
@@ -222,6 +279,15 @@ HDC bring_page_up_to_date(WindowState& state, int page) {
     return dc;
 }
 
+HDC text_measuring_dc(WindowState& state, int page) {
+    WindowPlatform& platform = platform_of(state);
+    HDC page_dc = platform.page_dc[page];
+    if (!page_dc) return nullptr;
+    refresh_font(platform, state);
+    if (HDC dc = measuring_dc_of(platform, platform.objects.font, page_dc)) return dc;
+    return bring_page_up_to_date(state, page);
+}
+
 void release_drawing_objects(WindowState& state) {
     WindowPlatform& platform = platform_of(state);
     HGDIOBJ made[page_count * 3 + 3 + font_cache_size];
@@ -242,7 +308,10 @@ void release_drawing_objects(WindowState& state) {
     made[count++] = platform.objects.brush;
     made[count++] = platform.objects.font;
     platform.objects = DrawingObjects{};
-    for (int i = 0; i < platform.fonts.count; ++i) made[count++] = platform.fonts.entries[i].font;
+    for (int i = 0; i < platform.fonts.count; ++i) {
+        release_measuring_dc(platform.fonts.entries[i]);
+        made[count++] = platform.fonts.entries[i].font;
+    }
     platform.fonts = FontCache{};
     // Each object once (the pages share them); stock objects ignore it.
     for (int i = 0; i < count; ++i) {

@@ -34,10 +34,23 @@ struct DrawingObjects {
 // font again instead of making a new one. Bounded: when it is full, the
 // least recently used font that no page holds is deleted for a new one. All
 // are deleted when the window closes.
+//
+// Text is measured with a kept font in a measuring DC of its own, which holds
+// the font selected: a memory DC of the pages' kind (made compatible with a
+// page, holding a one-pixel bitmap of the page's format), so that text
+// measures there exactly as on a page, and no font is selected into a page
+// to measure. A page selects a font only to draw text. The DC is made when
+// text is first measured with the font; a font that replaces another in the
+// cache takes over its DC. `dc` is null until then, or when it could not be
+// made (text is then measured on the page). DCs and their bitmaps are
+// deleted with the cache, when the window closes.
 constexpr int font_cache_size = 16;
 struct CachedFont {
     FontRequest request{};
     HGDIOBJ font = nullptr;
+    HDC dc = nullptr;
+    HGDIOBJ dc_saved_bitmap = nullptr;  // the DC's own bitmap and font, put
+    HGDIOBJ dc_saved_font = nullptr;    // back before it is deleted
     unsigned last_use = 0;
 };
 struct FontCache {

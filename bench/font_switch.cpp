@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_clock.h"
+#include "raw_page.h"
 #include "core/fonts.h"
 #include "graphics.h"
 
@@ -34,14 +35,14 @@ HFONT make_font(int char_size) {
                        request.face_name);
 }
 
-// A memory DC holding a bitmap of the screen's format, as a page is made.
+// A memory DC holding a bitmap of the pages' format, as a page is made.
 struct PageLikeDc {
     HDC dc = nullptr;
     HGDIOBJ saved_bitmap = nullptr;
     PageLikeDc(int width, int height) {
         HDC screen = GetDC(nullptr);
         dc = CreateCompatibleDC(screen);
-        saved_bitmap = SelectObject(dc, CreateCompatibleBitmap(screen, width, height));
+        saved_bitmap = SelectObject(dc, make_raw_page_bitmap(width, height));
         ReleaseDC(nullptr, screen);
     }
     ~PageLikeDc() {

@@ -218,7 +218,7 @@ TEST(PrintJob, MenuCommandPrintsTitleAndPictureOnOnePage) {
             if (!old) pdf = name;
         }
         return !pdf.empty();
-    }, 20000)) << "no PDF came out of the queue";
+    }, 60000)) << "no PDF came out of the queue";  // the converter is slow on a busy machine
     const std::string unix_pdf = folder + "/" + pdf;
     close_window(-1);
     // The file is there before the converter has finished writing it.

@@ -6,7 +6,9 @@
 // - a whole frame (clear, 200 bars, 200 lines, 20 texts, flip) drawn with
 //   the library on the hidden page and shown, against the same frame drawn
 //   with GDI into a memory DC and blitted to the window, at 640 x 480 and
-//   1920 x 1080;
+//   1920 x 1080: with two memory DCs drawn in turn, as the library's two
+//   pages are (the goal's row), and with one (a single back buffer, which
+//   stays in the processor's cache where two large pages do not);
 // - wait_for_frame(60) over 600 frames with the other core kept busy by a
 //   thread of this program, against a loop of Sleep(16) at the system's
 //   default timer period: the deviation of each frame's period and the drift
@@ -195,19 +197,29 @@ void measure_frames(int width, int height) {
     if (open_window(width, height, "Frames", 0, 0, true, false) < 0) return;
     HWND window = FindWindowA(nullptr, "Frames");
     RawPage page(window, width, height);
+    RawPage other_page(window, width, height);
     HDC window_dc = GetDC(window);
     set_background_color(0x00800000);
     set_fill_style(1, 0x0055FFFF);
     set_draw_color(15);
     set_text_style(0, 0, 1);
     auto library = [&](int frame) { library_frame(frame, width, height); };
-    auto gdi = [&](int frame) { raw_frame(page, window_dc, frame, width, height); };
+    // Two pages in turn, like the library's hidden and shown pages.
+    auto gdi = [&](int frame) {
+        raw_frame(frame & 1 ? other_page : page, window_dc, frame, width, height);
+    };
     const Comparison result = compare(10, library, gdi);
     char name[64];
     std::snprintf(name, sizeof name, "frame %d x %d", width, height);
     print_comparison(name, result, 1.3);
     std::printf("  %-28s %10.0f %10.0f   frames per second\n", "", 1e6 / result.library_us,
                 1e6 / result.gdi_us);
+    // One back buffer, drawn and blitted every frame: no goal, for what the
+    // second page costs.
+    auto gdi_one_buffer = [&](int frame) { raw_frame(page, window_dc, frame, width, height); };
+    const Comparison single = compare(10, library, gdi_one_buffer);
+    std::printf("  %-28s %10.1f %10.1f %7.2f   -\n", "  against one back buffer",
+                single.library_us, single.gdi_us, single.ratio);
     ReleaseDC(window, window_dc);
     close_window(-2);
 }

@@ -26,15 +26,24 @@ bool cosmetic_solid_pen(const WindowState& state) {
     return state.stock_pen || (state.line_thickness <= 1 && state.line_style == 0);
 }
 
+// True when the page's brush is a solid colour, which the text colour does
+// not change: the empty and solid fill styles.
+bool solid_fill(const WindowState& state) {
+    return state.stock_brush || state.fill_style == 0 || state.fill_style == 1;
+}
+
 // Fills and outlines with the page's brush: hatch lines and pattern bits take
 // the text colour, so it is the fill colour for the fill and the drawing
-// colour again after it.
+// colour again after it. A solid brush needs neither.
 class FillColour {
 public:
-    FillColour(HDC dc, const WindowState& state) : dc_(dc), after_(state.draw_rgb) {
-        SetTextColor(dc_, state.fill_rgb);
+    FillColour(HDC dc, const WindowState& state)
+        : dc_(solid_fill(state) ? nullptr : dc), after_(state.draw_rgb) {
+        if (dc_) SetTextColor(dc_, state.fill_rgb);
     }
-    ~FillColour() { SetTextColor(dc_, after_); }
+    ~FillColour() {
+        if (dc_) SetTextColor(dc_, after_);
+    }
     FillColour(const FillColour&) = delete;
     FillColour& operator=(const FillColour&) = delete;
 private:
@@ -175,9 +184,10 @@ bool platform_fill_bar(WindowState& state, const Box& area) {
     if (!page.held()) return false;
     HDC dc = page.dc();
     if (!dc) return true;
+    // The page's own brush, as FillRect would use it, without selecting it
+    // in and out.
     const FillColour colour(dc, state);
-    const RECT rect{area.left, area.top, area.right, area.bottom};
-    FillRect(dc, &rect, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+    PatBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, PATCOPY);
     return true;
 }
 
@@ -230,7 +240,6 @@ bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out
     }
     if (spans.empty()) return true;
     const FillColour colour(dc, state);
-    HBRUSH brush = static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH));
     Box area{width, height, 0, 0};
     // Spans of equal extent on consecutive rows fill as one rectangle.
     std::sort(spans.begin(), spans.end(), [](const FillSpan& a, const FillSpan& b) {
@@ -247,9 +256,8 @@ bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out
             ++next;
         const int rows = static_cast<int>(next - i);
         // Spans are device pixels; the page draws in viewport coordinates.
-        const RECT rect{first.left - state.viewport_left, first.y - state.viewport_top,
-                        first.right - state.viewport_left, first.y + rows - state.viewport_top};
-        FillRect(dc, &rect, brush);
+        PatBlt(dc, first.left - state.viewport_left, first.y - state.viewport_top,
+               first.right - first.left, rows, PATCOPY);  // the page's brush
         area.left = (std::min)(area.left, first.left);
         area.right = (std::max)(area.right, first.right);
         area.top = (std::min)(area.top, first.y);

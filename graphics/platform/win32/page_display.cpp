@@ -9,16 +9,27 @@ bool platform_clear_page(WindowState& state, const Box* area) {
     if (!page.held()) return false;
     HDC dc = page.dc();
     if (!dc) return true;
+    const RECT rect = area ? RECT{area->left, area->top, area->right, area->bottom}
+                           : RECT{0, 0, state.width, state.height};
+    // The DC's own brush, in the background colour: no brush is made.
+    SetDCBrushColor(dc, state.background_rgb);
+    HBRUSH background = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    const bool clipped = state.viewport_clip &&
+                         (state.viewport_left > 0 || state.viewport_top > 0 ||
+                          state.viewport_right < state.width || state.viewport_bottom < state.height);
+    if (!clipped) {
+        // The page's origin is the viewport's: the area in its coordinates.
+        const RECT moved{rect.left - state.viewport_left, rect.top - state.viewport_top,
+                         rect.right - state.viewport_left, rect.bottom - state.viewport_top};
+        FillRect(dc, &moved, background);
+        return true;
+    }
     // Device coordinates and no clipping for the fill; the page gets its
     // origin and clip region back afterwards.
     const int saved = SaveDC(dc);
     SetViewportOrgEx(dc, 0, 0, nullptr);
     SelectClipRgn(dc, nullptr);
-    const RECT rect = area ? RECT{area->left, area->top, area->right, area->bottom}
-                           : RECT{0, 0, state.width, state.height};
-    // An opaque empty text fills in the page's background colour, which the
-    // page has been brought up to, without making a brush.
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+    FillRect(dc, &rect, background);
     RestoreDC(dc, saved);
     return true;
 }

@@ -261,8 +261,7 @@ void measure_operations() {
         [](int i) { const int o = i & 63; fill_bar(200 + o, 100, 250 + o, 150); },
         [dc](int i) {
             const int o = i & 63;
-            const RECT area{200 + o, 100, 250 + o, 150};
-            FillRect(dc, &area, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+            PatBlt(dc, 200 + o, 100, 50, 50, PATCOPY);  // the selected brush
         }));
 
     set_fill_style(9, 0x0000FF);
@@ -272,8 +271,7 @@ void measure_operations() {
         [](int i) { const int o = i & 63; fill_bar(300 + o, 100, 350 + o, 150); },
         [dc](int i) {
             const int o = i & 63;
-            const RECT area{300 + o, 100, 350 + o, 150};
-            FillRect(dc, &area, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+            PatBlt(dc, 300 + o, 100, 50, 50, PATCOPY);  // the selected brush
         }));
     SetTextColor(dc, white);
 
@@ -304,8 +302,7 @@ void measure_operations() {
         },
         [dc](int i) {
             replace_object(dc, CreateSolidBrush(i & 1 ? RGB(0, 255, 0) : RGB(255, 0, 0)));
-            const RECT area{400, 100, 450, 150};
-            FillRect(dc, &area, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+            PatBlt(dc, 400, 100, 50, 50, PATCOPY);  // the selected brush
         }));
 
     print_comparison("set_fill_style pattern + fill_bar", compare(
@@ -315,8 +312,7 @@ void measure_operations() {
         },
         [dc](int) {
             replace_object(dc, make_pattern_brush());
-            const RECT area{400, 200, 450, 250};
-            FillRect(dc, &area, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+            PatBlt(dc, 400, 200, 50, 50, PATCOPY);  // the selected brush
         }));
 
     print_comparison("set_text_style + draw_text_at", compare(

@@ -109,12 +109,14 @@ struct RawPage {
                            request.pitch_and_family, request.face_name);
         SelectObject(dc, pen);
         SelectObject(dc, font);
+        SelectObject(dc, fill);
         SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
         SetBkColor(dc, RGB(0, 0, 0x80));
     }
     ~RawPage() {
         SelectObject(dc, GetStockObject(WHITE_PEN));
         SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
         DeleteObject(pen);
         DeleteObject(font);
         DeleteObject(background);
@@ -161,8 +163,7 @@ void raw_frame(RawPage& page, HDC window_dc, int frame, int width, int height) {
     FillRect(page.dc, &all, page.background);
     for (int i = 0; i < frame_bars; ++i) {
         const Shape s = shape(frame, i, width, height);
-        const RECT bar{s.x, s.y, s.x + 30, s.y + 20};
-        FillRect(page.dc, &bar, page.fill);
+        PatBlt(page.dc, s.x, s.y, 30, 20, PATCOPY);  // the fill brush, selected
     }
     for (int i = 0; i < frame_lines; ++i) {
         const Shape s = shape(frame, i + 7, width, height);

@@ -78,8 +78,20 @@ bool draw_line_on_page(WindowState& state, std::int64_t x1, std::int64_t y1, std
                        std::int64_t y2) {
     const int style = state.stock_pen ? 0 : state.line_style;
     const int thickness = state.stock_pen ? 1 : state.line_thickness;
-    const LinePlan plan = plan_line(x1, y1, x2, y2, style, state.line_pattern, thickness,
-                                    page_bounds(state, 0));
+    const Bounds page = page_bounds(state, 0);
+    const auto on_page = [&](std::int64_t x, std::int64_t y) {
+        return x >= page.left && x <= page.right && y >= page.top && y <= page.bottom;
+    };
+    if (style == 0 && thickness <= 1 && on_page(x1, y1) && on_page(x2, y2)) {
+        // The common line, solid, thin and on the page: what plan_line gives
+        // for it is the whole line with its end lit.
+        if (!platform_draw_line(state, true, static_cast<int>(x1), static_cast<int>(y1),
+                                static_cast<int>(x2), static_cast<int>(y2), true, nullptr, 0))
+            return false;
+        refresh_touched(state, touched_area(state, bounds_of(x1, y1, x2, y2), pen_reach(1)));
+        return true;
+    }
+    const LinePlan plan = plan_line(x1, y1, x2, y2, style, state.line_pattern, thickness, page);
     if ((plan.draws || plan.extra_count > 0) &&
         !platform_draw_line(state, plan.draws, plan.x1, plan.y1, plan.x2, plan.y2, plan.light_end,
                             plan.extra_xy, plan.extra_count))

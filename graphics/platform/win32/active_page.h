@@ -11,14 +11,13 @@
 #include "platform/win32/platform_window.h"
 
 // Makes the calling thread apply its GDI calls at once instead of gathering
-// them in a batch, the first time it draws on a page: pages are read in
-// memory and by other threads (the painter) as soon as the lock is free, and
-// a batch of another thread could not be flushed from there.
+// them in a batch: pages are read in memory and by other threads (the
+// painter) as soon as the lock is free, and a batch of another thread could
+// not be flushed from there. Checked at every drawing call (reading the limit
+// costs next to nothing), so a program that sets its own limit meanwhile is
+// caught too.
 inline void draw_without_gdi_batch() {
-    thread_local bool unbatched = false;
-    if (unbatched) return;
-    GdiSetBatchLimit(1);
-    unbatched = true;
+    if (GdiGetBatchLimit() != 1) GdiSetBatchLimit(1);
 }
 
 // Takes the page lock (bounded wait) and brings the active page up to the

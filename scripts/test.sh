@@ -27,6 +27,12 @@ WINE_OWN_DISPLAY=1
 display_start
 [ -x "$root/scripts/print-queue.sh" ] && . "$root/scripts/print-queue.sh"
 
+# Consuming the library from its source tree (add_subdirectory, FetchContent)
+# is the same CMake work for either architecture and takes a minute and a half
+# per build: the second build leaves those two out; its installed package,
+# pkg-config file and DLL are still consumed.
+source_consumers='^consumer_(add_subdirectory|fetch_content)$'
+
 summary=()
 status=0
 for arch in "${run_archs[@]}"; do
@@ -34,9 +40,14 @@ for arch in "${run_archs[@]}"; do
   echo "=== $(arch_name "$arch") build: build/$arch"
   start=$SECONDS
   result=passed
+  leave_out=()
+  if [ "$arch" != "${run_archs[0]}" ]; then
+    leave_out=(-E "$source_consumers")
+    echo "test.sh: the source-tree consumer projects ran with the $(arch_name "${run_archs[0]}") build"
+  fi
   if ! wine_session_start "$arch"; then
     result="FAILED (Wine could not start)"; status=1
-  elif ! (cd "$root/build/$arch" && ctest --output-on-failure "$@"); then
+  elif ! (cd "$root/build/$arch" && ctest --output-on-failure "${leave_out[@]}" "$@"); then
     result=FAILED; status=1
   fi
   wine_session_stop

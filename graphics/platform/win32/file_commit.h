@@ -1,13 +1,14 @@
-// The moment a finished temporary file takes its target's name, and the end
-// of the process through a window's close control, exclude each other: a
-// process ended that way never stops between the two steps of that moment
-// (the temporary file kept, then moved), so it leaves no temporary file.
+// The moments when a temporary file exists unmarked for deletion (made, then
+// marked; kept, then moved over its target), and the end of the process
+// through a window's close control, exclude each other: a process ended that
+// way never stops inside one of them, so it leaves no temporary file.
 #ifndef GRAPHICS_PLATFORM_WIN32_FILE_COMMIT_H
 #define GRAPHICS_PLATFORM_WIN32_FILE_COMMIT_H
 
 #include <windows.h>
 
-// Held by a file writer for the two steps of putting its file in place.
+// Held by a file writer for the two steps of making its temporary file and
+// of putting it in place.
 class FileCommit {
 public:
     FileCommit();

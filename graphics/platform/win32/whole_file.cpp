@@ -44,6 +44,9 @@ HANDLE create_temporary(const std::string& folder, char (&temporary)[MAX_PATH]) 
              GetTickCount()) & 0xFFFF);
         if (!GetTempFileNameA(folder.c_str(), "img", unique ? unique : 1, temporary))
             return INVALID_HANDLE_VALUE;
+        // Made and marked under the commit lock: the close control never ends
+        // the process between the two, when the file exists but is not marked.
+        const FileCommit unmarked;
         HANDLE file = CreateFileA(temporary, GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
                                   nullptr);

@@ -1,8 +1,10 @@
 # Run by the corpus_references test (cmake -P) with CONVERT, CORPUS and OUT:
-# writes every PNG of pngsuite/ and bmpsuite/html/ as raw 8-bit RGBA
-# (16-bit samples rounded, alpha kept) to OUT/<folder>/<name>.rgba, their
-# sizes to OUT/<folder>/index.txt as "name width height" lines, and the
-# names of bmpsuite's valid and damaged files to OUT/bmpsuite/g.txt and b.txt.
+# writes every PNG of pngsuite/ and bmpsuite/html/ as raw 16-bit RGBA, most
+# significant byte first (samples as stored, 8-bit ones widened exactly,
+# alpha kept), to OUT/<folder>/<name>.rgba16 (the tests round them to 8
+# bits); their sizes to OUT/<folder>/index.txt as "name width height"
+# lines; and the names of bmpsuite's valid and damaged files to
+# OUT/bmpsuite/g.txt and b.txt.
 foreach(suite pngsuite bmpsuite)
   if(NOT IS_DIRECTORY "${CORPUS}/${suite}")
     message(FATAL_ERROR "The image corpus is missing: no ${CORPUS}/${suite}. "
@@ -20,7 +22,10 @@ function(convert_folder from to)
   set(index "")
   foreach(picture ${pictures})
     get_filename_component(name "${picture}" NAME)
-    execute_process(COMMAND "${CONVERT}" "${picture}" -print "%w %h" -depth 8 "rgba:${OUT}/${to}/${name}.rgba"
+    # Relabelled as sRGB: the samples as stored, never converted by the
+    # file's gamma.
+    execute_process(COMMAND "${CONVERT}" "${picture}" -set colorspace sRGB -print "%w %h"
+                            -depth 16 -endian MSB "rgba:${OUT}/${to}/${name}.rgba16"
                     OUTPUT_VARIABLE size ERROR_VARIABLE error RESULT_VARIABLE result)
     if(NOT result EQUAL 0 OR NOT size MATCHES "^[0-9]+ [0-9]+$")
       message(FATAL_ERROR "convert could not read ${picture}: ${result} ${error}")

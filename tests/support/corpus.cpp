@@ -45,8 +45,15 @@ std::map<std::string, Reference> read_references(const std::string& folder) {
         std::string name;
         Reference reference;
         if (!(fields >> name >> reference.width >> reference.height)) continue;
-        if (!read_whole_file(dir + name + ".rgba", reference.rgba)) continue;
-        if (reference.rgba.size() != static_cast<std::size_t>(reference.width) * reference.height * 4) continue;
+        std::vector<unsigned char> wide;
+        if (!read_whole_file(dir + name + ".rgba16", wide)) continue;
+        if (wide.size() != static_cast<std::size_t>(reference.width) * reference.height * 8) continue;
+        // 16-bit samples rounded to the nearest of v x 255 / 65535.
+        reference.rgba.resize(wide.size() / 2);
+        for (std::size_t i = 0; i < reference.rgba.size(); ++i) {
+            const unsigned v = (unsigned{wide[2 * i]} << 8) | wide[2 * i + 1];
+            reference.rgba[i] = static_cast<unsigned char>((v * 255 + 32767) / 65535);
+        }
         references[name] = std::move(reference);
     }
     return references;

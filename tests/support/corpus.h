@@ -21,7 +21,8 @@ bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes)
 // The file's lines, without their ends and without empty lines.
 std::vector<std::string> read_lines(const std::string& path);
 
-// A reference picture: 8-bit red, green, blue, alpha, rows top to bottom.
+// A reference picture: red, green, blue, alpha rounded to 8 bits, rows top
+// to bottom.
 struct Reference {
     int width = 0;
     int height = 0;

@@ -22,7 +22,8 @@ command -v make >/dev/null || need+=(make)
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v xwd >/dev/null || need+=(x11-apps)
-command -v convert >/dev/null || need+=(imagemagick)
+# A stand-in named convert may be on the path: ask for the package itself.
+dpkg -s imagemagick >/dev/null 2>&1 || need+=(imagemagick)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 # Free faces that the prefix's font substitutes name (scripts/font-substitutes.reg).
 dpkg -s fonts-liberation >/dev/null 2>&1 || need+=(fonts-liberation)

@@ -41,10 +41,12 @@ std::vector<std::uint32_t> colors_of(const PixelImage& image) {
     return colors;
 }
 
-bool unused_bytes_are_zero(const PixelImage& image) {
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
-        if (image.pixels[i] != 0) return false;
-    return true;
+// Every pixel's alpha, rows top to bottom.
+std::vector<unsigned> alphas_of(const PixelImage& image) {
+    std::vector<unsigned> alphas;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) alphas.push_back(pixel_alpha(image, x, y));
+    return alphas;
 }
 
 struct DecodeCase {
@@ -52,6 +54,7 @@ struct DecodeCase {
     Bytes file;
     int width, height;
     std::vector<std::uint32_t> expected;  // rows top to bottom
+    std::vector<unsigned> alphas = {};    // rows top to bottom; none listed: all opaque
 };
 
 void expect_decodes(const DecodeCase& c,
@@ -63,194 +66,11 @@ void expect_decodes(const DecodeCase& c,
     EXPECT_EQ(image.height, c.height);
     EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(c.width) * c.height * 4);
     EXPECT_EQ(colors_of(image), c.expected);
-    EXPECT_TRUE(unused_bytes_are_zero(image));
+    EXPECT_EQ(alphas_of(image),
+              c.alphas.empty() ? std::vector<unsigned>(c.expected.size(), 255) : c.alphas);
 }
 
-ImageError bmp(const Bytes& file, PixelImage& out) { return decode_bmp(file.data(), file.size(), out); }
 ImageError png(const Bytes& file, PixelImage& out) { return decode_png(file.data(), file.size(), out); }
-
-std::vector<std::uint32_t> sixteen_grays() {
-    std::vector<std::uint32_t> palette;
-    for (std::uint32_t i = 0; i < 16; ++i) palette.push_back(i * 0x111111);
-    return palette;
-}
-
-TEST(BmpDecode, EveryDepthAndRowOrderGivesTheExactPixels) {
-    std::vector<std::uint32_t> palette256(256, black);
-    palette256[200] = teal;
-    palette256[255] = plum;
-    const DecodeCase cases[] = {
-        // 9 pixels of 1 bit cross a byte; bottom row first in the file.
-        {"1 bit, bottom-up",
-         test::make_bmp({40, 9, 2, 1, 0, 0, {red, blue}, {}, {{0x55, 0x00}, {0xAA, 0x80}}}), 9, 2,
-         {blue, red, blue, red, blue, red, blue, red, blue,
-          red, blue, red, blue, red, blue, red, blue, red}},
-        // Three table entries; the high nibble is the left pixel.
-        {"4 bits, top-down, 3 entries",
-         test::make_bmp({40, 3, -2, 4, 0, 3, {red, green, blue}, {}, {{0x01, 0x20}, {0x21, 0x00}}}), 3, 2,
-         {red, green, blue, blue, green, red}},
-        {"4 bits, full table", test::make_bmp({40, 2, 1, 4, 0, 0, sixteen_grays(), {}, {{0xF7}}}), 2, 1,
-         {0xFFFFFF, 0x777777}},
-        {"8 bits, table of 2^8 entries by default",
-         test::make_bmp({40, 2, 2, 8, 0, 0, palette256, {}, {{200, 255}, {255, 0}}}), 2, 2,
-         {plum, black, teal, plum}},
-        // 3 pixels of 24 bits are 9 bytes, padded to 12.
-        {"24 bits, bottom-up, padded rows",
-         test::make_bmp({40, 3, 2, 24, 0, 0, {}, {}, {{0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF},
-                                                     {0x80, 0x7F, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF}}}),
-         3, 2, {teal, black, white, blue, green, red}},
-        {"24 bits, top-down",
-         test::make_bmp({40, 1, -2, 24, 0, 0, {}, {}, {{0, 0, 0xFF}, {0x3C, 0x12, 0x96}}}), 1, 2,
-         {red, plum}},
-        // The fourth byte is not kept.
-        {"32 bits, plain",
-         test::make_bmp({40, 2, 1, 32, 0, 0, {}, {}, {{0x3C, 0x12, 0x96, 0xAB, 0, 0xFF, 0, 0xFF}}}), 2, 1,
-         {plum, green}},
-        // Masks after a 40-byte header, in an unusual order: red lowest.
-        {"32 bits, masks after the header",
-         test::make_bmp({40, 2, 1, 32, 3, 0, {}, {0x000000FF, 0x0000FF00, 0x00FF0000},
-                         {{0x3C, 0x12, 0x96, 0, 0xFF, 0, 0, 0}}}),
-         2, 1, {0x96123C, red}},
-        // 5-5-5: 31 becomes 255, 16 becomes 132.
-        {"16 bits, plain 5-5-5",
-         test::make_bmp({40, 4, 1, 16, 0, 0, {}, {}, {{0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0x10, 0x42}}}), 4,
-         1, {red, green, blue, 0x848484}},
-        // 5-6-5 masks inside a 124-byte header: green 63 is 255, 32 is 130.
-        {"16 bits, 5-6-5 masks inside the header",
-         test::make_bmp({124, 2, -1, 16, 3, 0, {}, {0xF800, 0x07E0, 0x001F}, {{0xE0, 0x07, 0x00, 0x04}}}), 2,
-         1, {green, 0x008200}},
-        {"4 bits, 108-byte header",
-         test::make_bmp({108, 2, 1, 4, 0, 2, {plum, teal}, {}, {{0x10}}}), 2, 1, {teal, plum}},
-        // The core header's table has 3-byte entries and fills the room
-        // before the pixels: here 2 of the 256 possible.
-        {"8 bits, core header, short table",
-         test::make_bmp({12, 2, 2, 8, 0, 0, {plum, teal}, {}, {{0, 1}, {1, 1}}}), 2, 2,
-         {teal, teal, plum, teal}},
-        {"24 bits, core header",
-         test::make_bmp({12, 1, 1, 24, 0, 0, {}, {}, {{0x3C, 0x12, 0x96}}}), 1, 1, {plum}},
-    };
-    for (const DecodeCase& c : cases) expect_decodes(c, bmp);
-}
-
-// A valid 2 x 2 file of 24 bits with one field changed.
-struct BmpErrorCase {
-    const char* name;
-    std::function<void(Bytes&)> change;
-    ImageError expected;
-};
-
-TEST(BmpDecode, DamagedOrUnsupportedFilesGiveTheirCodeAndNoImage) {
-    using test::put_le16;
-    using test::put_le32;
-    const BmpErrorCase cases[] = {
-        {"empty", [](Bytes& b) { b.clear(); }, ImageError::truncated},
-        {"other signature", [](Bytes& b) { b[1] = 'A'; }, ImageError::malformed},
-        {"cut in the info header", [](Bytes& b) { b.resize(30); }, ImageError::truncated},
-        {"cut in the last row", [](Bytes& b) { b.pop_back(); }, ImageError::truncated},
-        {"header of 20 bytes", [](Bytes& b) { put_le32(b, test::bmp_header_size_at, 20); }, ImageError::malformed},
-        {"header of 64 bytes", [](Bytes& b) { put_le32(b, test::bmp_header_size_at, 64); }, ImageError::unsupported},
-        {"header longer than the file", [](Bytes& b) { put_le32(b, test::bmp_header_size_at, 124); },
-         ImageError::truncated},
-        {"two planes", [](Bytes& b) { put_le16(b, test::bmp_planes_at, 2); }, ImageError::malformed},
-        {"width 0", [](Bytes& b) { put_le32(b, test::bmp_width_at, 0); }, ImageError::malformed},
-        {"negative width", [](Bytes& b) { put_le32(b, test::bmp_width_at, static_cast<std::uint32_t>(-2)); },
-         ImageError::malformed},
-        {"height 0", [](Bytes& b) { put_le32(b, test::bmp_height_at, 0); }, ImageError::malformed},
-        {"most negative height", [](Bytes& b) { put_le32(b, test::bmp_height_at, 0x80000000u); },
-         ImageError::too_large},
-        {"width beyond 32767", [](Bytes& b) { put_le32(b, test::bmp_width_at, 32768); }, ImageError::too_large},
-        {"32767 x 32767", [](Bytes& b) { put_le32(b, test::bmp_width_at, 32767); put_le32(b, test::bmp_height_at, 32767); },
-         ImageError::too_large},
-        {"declared much larger than the file", [](Bytes& b) { put_le32(b, test::bmp_width_at, 4000); put_le32(b, test::bmp_height_at, 4000); },
-         ImageError::truncated},
-        {"2 bits", [](Bytes& b) { put_le16(b, test::bmp_bits_at, 2); }, ImageError::unsupported},
-        {"7 bits", [](Bytes& b) { put_le16(b, test::bmp_bits_at, 7); }, ImageError::malformed},
-        {"run-length 8", [](Bytes& b) { put_le32(b, test::bmp_compression_at, 1); }, ImageError::unsupported},
-        {"masks on 24 bits", [](Bytes& b) { put_le32(b, test::bmp_compression_at, 3); }, ImageError::malformed},
-        {"embedded compressed pixels", [](Bytes& b) { put_le32(b, test::bmp_compression_at, 5); },
-         ImageError::unsupported},
-        {"pixels inside the header", [](Bytes& b) { put_le32(b, test::bmp_pixel_offset_at, 20); }, ImageError::malformed},
-        {"pixels past the end", [](Bytes& b) { put_le32(b, test::bmp_pixel_offset_at, 0xFFFFFFF0u); },
-         ImageError::truncated},
-    };
-    const Bytes valid = test::make_bmp({40, 2, 2, 24, 0, 0, {}, {}, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}});
-    PixelImage image;
-    ASSERT_EQ(bmp(valid, image), ImageError::none);
-    for (const BmpErrorCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Bytes file = valid;
-        c.change(file);
-        image.width = 5;
-        image.pixels.assign(8, 1);
-        EXPECT_EQ(bmp(file, image), c.expected);
-        EXPECT_EQ(image.width, 0);
-        EXPECT_TRUE(image.pixels.empty());
-    }
-}
-
-TEST(BmpDecode, BadColourTablesAndMasksAreRefused) {
-    struct TableCase {
-        const char* name;
-        test::BmpFields fields;
-        ImageError expected;
-    };
-    const TableCase cases[] = {
-        {"more entries than 2^bits", {40, 2, 1, 1, 0, 3, {red, green, blue}, {}, {{0x40}}}, ImageError::malformed},
-        {"index beyond the table", {40, 2, 1, 4, 0, 2, {red, green}, {}, {{0x12}}}, ImageError::malformed},
-        {"empty red mask", {40, 1, 1, 32, 3, 0, {}, {0, 0xFF00, 0xFF}, {{0, 0, 0, 0}}}, ImageError::malformed},
-        {"red mask with a gap", {40, 1, 1, 32, 3, 0, {}, {0xF0F00000, 0xFF00, 0xFF}, {{0, 0, 0, 0}}},
-         ImageError::malformed},
-        {"core table with no room", {12, 1, 1, 8, 0, 0, {}, {}, {{0}}}, ImageError::malformed},
-    };
-    for (const TableCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PixelImage image;
-        EXPECT_EQ(bmp(test::make_bmp(c.fields), image), c.expected);
-        EXPECT_TRUE(image.pixels.empty());
-    }
-    // A table of 2^8 entries by default that the file is too short to hold.
-    Bytes cut = test::make_bmp({40, 1, 1, 8, 0, 0, {}, {}, {{0}}});
-    PixelImage image;
-    EXPECT_EQ(bmp(cut, image), ImageError::malformed);  // pixels where the table should be
-    test::put_le32(cut, test::bmp_pixel_offset_at, 54 + 1024);
-    EXPECT_EQ(bmp(cut, image), ImageError::truncated);
-}
-
-TEST(PixelImage, SidesAreCheckedBeforeTheyAreMultiplied) {
-    struct SizeCase {
-        std::int64_t width, height;
-        ImageError expected;
-        std::size_t bytes;
-    };
-    const SizeCase cases[] = {
-        {1, 1, ImageError::none, 4},
-        {640, 480, ImageError::none, 640 * 480 * 4},
-        {8192, 8192, ImageError::none, max_image_bytes},
-        {8192, 8193, ImageError::too_large, 0},
-        {32767, 1, ImageError::none, 32767 * 4},
-        {32768, 1, ImageError::too_large, 0},
-        {1, 32768, ImageError::too_large, 0},
-        {0x100000000LL, 0x100000000LL, ImageError::too_large, 0},  // the product wraps to 0 in 64 bits
-        {0, 5, ImageError::malformed, 0},
-        {5, -1, ImageError::malformed, 0},
-    };
-    for (const SizeCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
-        std::size_t bytes = 1;
-        EXPECT_EQ(image_byte_count(c.width, c.height, bytes), c.expected);
-        EXPECT_EQ(bytes, c.bytes);
-    }
-    PixelImage image;
-    ASSERT_EQ(allocate_pixels(image, 3, 2), ImageError::none);
-    EXPECT_EQ(image.width, 3);
-    EXPECT_EQ(image.height, 2);
-    EXPECT_EQ(std::vector<unsigned char>(image.pixels.begin(), image.pixels.end()),
-              std::vector<unsigned char>(24, 0));
-    set_pixel_color(image, 2, 1, plum);
-    EXPECT_EQ(pixel_color(image, 2, 1), plum);
-    EXPECT_EQ(image.pixels[20], 0x3C);  // blue first, as in a 32-bit device-independent bitmap
-    EXPECT_EQ(image.pixels[22], 0x96);
-}
 
 // PNG files. Scanlines start with their filter byte (0: none).
 
@@ -260,7 +80,29 @@ TEST(PngDecode, ColourTypesAndDepthsGiveTheExactPixels) {
          2, 2, {red, green, plum, teal}},
         // Colours are kept as stored whatever their alpha.
         {"8-bit colour and alpha", test::make_png(2, 1, 8, 6, {0, 0x96, 0x12, 0x3C, 0, 0, 0, 255, 128}), 2, 1,
-         {plum, blue}},
+         {plum, blue}, {0, 128}},
+        // Rounded, not cut: 0x10F0 is 16.9 x 257, 0x0FFF 15.9 x 257.
+        {"16-bit grey and alpha", test::make_png(2, 1, 16, 4, {0, 0x10, 0xF0, 0x0F, 0xFF, 0xFF, 0xFF, 0, 0}), 2, 1,
+         {0x111111, white}, {16, 0}},
+        {"16-bit colour and alpha",
+         test::make_png(1, 1, 16, 6, {0, 0x96, 0x96, 0x12, 0x12, 0x3C, 0x3C, 0x12, 0x34}), 1, 1, {plum}, {0x12}},
+        {"colour table with transparency",
+         test::make_png(3, 1, 8, 3, {0, 0, 1, 2},
+                        {test::png_chunk("PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}),
+                         test::png_chunk("tRNS", {0, 77})}),
+         3, 1, {red, green, blue}, {0, 77, 255}},
+        // The key is compared at the file's depth: 2-bit grey 2 is 170.
+        {"2-bit grey with a key", test::make_png(4, 1, 2, 0, {0, 0x1B}, {test::png_chunk("tRNS", {0, 2})}), 4, 1,
+         {black, 0x555555, 0xAAAAAA, white}, {255, 255, 0, 255}},
+        {"8-bit colour with a key",
+         test::make_png(2, 1, 8, 2, {0, 0x96, 0x12, 0x3C, 0x96, 0x12, 0x3D},
+                        {test::png_chunk("tRNS", {0, 0x96, 0, 0x12, 0, 0x3C})}),
+         2, 1, {plum, 0x3D1296}, {0, 255}},
+        // 16-bit samples equal to the key only after rounding stay opaque.
+        {"16-bit colour with a key",
+         test::make_png(2, 1, 16, 2, {0, 0x96, 0x96, 0x12, 0x12, 0x3C, 0x3C, 0x96, 0x97, 0x12, 0x12, 0x3C, 0x3C},
+                        {test::png_chunk("tRNS", {0x96, 0x96, 0x12, 0x12, 0x3C, 0x3C})}),
+         2, 1, {plum, plum}, {0, 255}},
         {"2-bit colour table",
          test::make_png(5, 1, 2, 3, {0, 0x1B, 0x40},
                         {test::png_chunk("PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255, 0x96, 0x12, 0x3C})}),
@@ -269,7 +111,7 @@ TEST(PngDecode, ColourTypesAndDepthsGiveTheExactPixels) {
         {"1-bit grey", test::make_png(9, 1, 1, 0, {0, 0xA5, 0x80}), 9, 1,
          {white, black, white, black, black, white, black, white, white}},
         {"16-bit grey", test::make_png(2, 1, 16, 0, {0, 0xFF, 0xFF, 0x12, 0x00}), 2, 1, {white, 0x121212}},
-        {"16-bit colour", test::make_png(1, 1, 16, 2, {0, 0x96, 0x00, 0x12, 0x00, 0x3C, 0x00}), 1, 1, {plum}},
+        {"16-bit colour", test::make_png(1, 1, 16, 2, {0, 0x96, 0x96, 0x12, 0x12, 0x3C, 0x3C}), 1, 1, {plum}},
     };
     for (const DecodeCase& c : cases) expect_decodes(c, png);
 }

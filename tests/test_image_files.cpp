@@ -178,6 +178,90 @@ TEST_F(ImageFiles, LoadedPicturesArePutWithTheirPixels) {
     }
 }
 
+std::vector<unsigned> alphas_of(const graphics_image* image) {
+    std::vector<unsigned> alphas;
+    for (int y = 0; y < image->pixels.height; ++y)
+        for (int x = 0; x < image->pixels.width; ++x) alphas.push_back(pixel_alpha(image->pixels, x, y));
+    return alphas;
+}
+
+// Loaded pictures keep their alpha; the five operations put their colours
+// as before whatever the alpha; what comes back from the page, as an image
+// or a file, is opaque.
+TEST_F(ImageFiles, AlphaIsKeptInImagesAndPagesStayOpaque) {
+    const COLORREF plum = 0x3C1296, teal = 0x807F01, white = 0xFFFFFF;
+    const std::vector<COLORREF> colors = {plum, teal, white};
+    const std::vector<unsigned> alphas = {0, 128, 255};
+    Bytes scanlines = {0};  // no filter; red, green, blue, alpha
+    for (int x = 0; x < 3; ++x)
+        scanlines.insert(scanlines.end(), {static_cast<unsigned char>(colors[x]),
+                                           static_cast<unsigned char>(colors[x] >> 8),
+                                           static_cast<unsigned char>(colors[x] >> 16),
+                                           static_cast<unsigned char>(alphas[x])});
+    test::BmpFields masked;  // 32 bits with an alpha mask, in a 124-byte header
+    masked.header_size = 124;
+    masked.bits = 32;
+    masked.width = 3;
+    masked.height = 1;
+    masked.compression = 3;
+    masked.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    Bytes row;
+    for (int x = 0; x < 3; ++x)
+        row.insert(row.end(), {static_cast<unsigned char>(colors[x] >> 16), static_cast<unsigned char>(colors[x] >> 8),
+                               static_cast<unsigned char>(colors[x]), static_cast<unsigned char>(alphas[x])});
+    masked.rows = {row};
+    const struct {
+        const char* name;
+        Bytes file;
+    } files[] = {
+        {"alpha.png", test::make_png(3, 1, 8, 6, scanlines)},
+        {"alpha.bmp", test::make_bmp(masked)},
+    };
+    const struct {
+        int operation;
+        COLORREF (*expected)(COLORREF page, COLORREF image);
+    } operations[] = {
+        {IMAGE_COPY, [](COLORREF, COLORREF i) { return i; }},
+        {IMAGE_XOR, [](COLORREF p, COLORREF i) { return p ^ i; }},
+        {IMAGE_OR, [](COLORREF p, COLORREF i) { return p | i; }},
+        {IMAGE_AND, [](COLORREF p, COLORREF i) { return p & i; }},
+        {IMAGE_NOT, [](COLORREF, COLORREF i) { return ~i & 0xFFFFFFu; }},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const std::string name = folder_ / f.name;
+        ASSERT_TRUE(write_bytes(name, f.file));
+        graphics_image* loaded = load_image_file(name.c_str());
+        ASSERT_NE(loaded, nullptr) << get_error_message(get_error_code());
+        EXPECT_EQ(pixels_of(loaded), colors);
+        EXPECT_EQ(alphas_of(loaded), alphas);
+        for (const auto& o : operations) {
+            SCOPED_TRACE(o.operation);
+            test::paint_test_pattern(*state, 0, 0);
+            const std::vector<COLORREF> before = area_of(test::page_snapshot(*state, 0), 20, 30, 3, 1);
+            put_image(20, 30, loaded, o.operation);
+            std::vector<COLORREF> want;
+            for (int x = 0; x < 3; ++x) want.push_back(o.expected(before[x], colors[x]));
+            EXPECT_EQ(area_of(test::page_snapshot(*state, 0), 20, 30, 3, 1), want);
+            graphics_image* back = get_image(20, 30, 22, 30);
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(pixels_of(back), want);
+            EXPECT_EQ(alphas_of(back), std::vector<unsigned>(3, 255));
+            free_image(back);
+        }
+        // The page as it now holds the last put, saved and loaded back.
+        const std::string saved = folder_ / "saved.png";
+        ASSERT_TRUE(save_image_file(saved.c_str(), 20, 30, 22, 30, true, nullptr));
+        graphics_image* reloaded = load_image_file(saved.c_str());
+        ASSERT_NE(reloaded, nullptr);
+        EXPECT_EQ(pixels_of(reloaded), area_of(test::page_snapshot(*state, 0), 20, 30, 3, 1));
+        EXPECT_EQ(alphas_of(reloaded), std::vector<unsigned>(3, 255));
+        free_image(reloaded);
+        free_image(loaded);
+    }
+    EXPECT_EQ(get_error_code(), 0);
+}
+
 TEST_F(ImageFiles, FailuresReturnNullAndRecordTheirCode) {
     test::BmpFields fields;
     fields.width = 2;
@@ -187,9 +271,8 @@ TEST_F(ImageFiles, FailuresReturnNullAndRecordTheirCode) {
     Bytes truncated(good.begin(), good.end() - 5);
     Bytes bad_planes = good;
     test::put_le16(bad_planes, test::bmp_planes_at, 3);
-    Bytes run_length = good;
-    test::put_le16(run_length, test::bmp_bits_at, 8);
-    test::put_le32(run_length, test::bmp_compression_at, 1);
+    Bytes embedded = good;  // a compressed picture inside the BMP file
+    test::put_le32(embedded, test::bmp_compression_at, 4);
     Bytes huge = good;
     test::put_le32(huge, test::bmp_width_at, 40000);
     CreateDirectoryA((folder_ / "a folder").c_str(), nullptr);
@@ -203,7 +286,7 @@ TEST_F(ImageFiles, FailuresReturnNullAndRecordTheirCode) {
         {"truncated.bmp", truncated, -20},
         {"planes.bmp", bad_planes, -21},
         {"text.png", {'h', 'e', 'l', 'l', 'o'}, -22},
-        {"rle.bmp", run_length, -22},
+        {"embedded.bmp", embedded, -22},
         {"huge.bmp", huge, -23},
     };
     for (const auto& c : cases) {

@@ -189,6 +189,10 @@ std::vector<Bytes> bmp_seeds() {
         test::make_bmp({40, 4, -3, 32, 3, 0, {}, {0xFF0000, 0xFF00, 0xFF}, rows(3, 16)}),
         test::make_bmp({40, 4, 3, 32, 0, 0, {}, {}, rows(3, 16)}),
         test::make_bmp({12, 4, 2, 8, 0, 0, five, {}, {{0, 1, 2, 3}, {4, 3, 2, 1}}}),
+        test::make_bmp({64, 4, 2, 8, 0, 5, five, {}, {{0, 1, 2, 3}, {4, 3, 2, 1}}}),
+        test::make_bmp({40, 2, 1, 32, 6, 0, {}, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, rows(1, 8)}),
+        test::make_bmp({40, 6, 3, 8, 1, 5, five, {}, {}, {3, 1, 0, 3, 2, 3, 4, 0, 0, 0, 0, 2, 1, 1, 5, 4, 0, 1}}),
+        test::make_bmp({40, 7, 2, 4, 2, 5, five, {}, {}, {7, 0x12, 0, 0, 0, 5, 0x34, 0x01, 0x20, 0, 0, 1}}),
     };
 }
 
@@ -223,8 +227,8 @@ struct Tally {
 };
 
 // Decodes `file` as the loader does and checks the outcome and the largest
-// allocation against `bytes_per_file_byte` x the file's size.
-void decode_one(const Bytes& file, std::uint64_t bytes_per_file_byte, Tally& tally) {
+// allocation against `bound`.
+void decode_one(const Bytes& file, std::uint64_t bound, Tally& tally) {
     PixelImage image;
     largest_request = 0;
     watching = true;
@@ -232,7 +236,6 @@ void decode_one(const Bytes& file, std::uint64_t bytes_per_file_byte, Tally& tal
     watching = false;
     ++tally.cases;
     ++tally.results[result];
-    const std::uint64_t bound = bytes_per_file_byte * file.size();
     EXPECT_LE(largest_request.load(), bound) << "case " << tally.cases << ", " << file.size() << " bytes";
     if (result == ImageError::none) {
         EXPECT_GE(image.width, 1);
@@ -263,10 +266,21 @@ TEST_F(ImageFuzz, DamagedBmpFilesNeverCrashOrOverAllocate) {
     std::mt19937 random(20261215);
     const std::vector<Mutation> mutations = {truncate, flip_bytes, splice, bmp_field, bmp_field};
     const std::vector<Bytes> seeds = bmp_seeds();
+    // Without runs a 1-bit pixel becomes 4 bytes and every row must be
+    // there; runs may leave any part of the image unreached, so only the
+    // limit on any image holds for them.
+    auto bound = [](const Bytes& file) -> std::uint64_t {
+        const bool runs = file.size() >= 34 && (file[test::bmp_compression_at] == 1 ||
+                                                file[test::bmp_compression_at] == 2);
+        return runs ? std::max<std::uint64_t>(max_image_bytes, 32 * file.size()) : 32 * file.size();
+    };
     Tally tally;
-    for (const Bytes& seed : seeds) decode_one(seed, 32, tally);
+    for (const Bytes& seed : seeds) decode_one(seed, bound(seed), tally);
     ASSERT_EQ(tally.results[ImageError::none], static_cast<int>(seeds.size()));
-    for (int i = 0; i < 6000; ++i) decode_one(mutate(random, seeds[i % seeds.size()], mutations), 32, tally);
+    for (int i = 0; i < 6000; ++i) {
+        const Bytes file = mutate(random, seeds[i % seeds.size()], mutations);
+        decode_one(file, bound(file), tally);
+    }
     tally.print();
     // The damage reaches every kind of check and leaves some files decodable.
     for (ImageError kind : {ImageError::none, ImageError::truncated, ImageError::malformed,
@@ -283,9 +297,12 @@ TEST_F(ImageFuzz, DamagedPngFilesNeverCrashOrOverAllocate) {
     // max_inflate_ratio times.
     const std::uint64_t bound = 32 * max_inflate_ratio;
     Tally tally;
-    for (const Bytes& seed : seeds) decode_one(seed, bound, tally);
+    for (const Bytes& seed : seeds) decode_one(seed, bound * seed.size(), tally);
     ASSERT_EQ(tally.results[ImageError::none], static_cast<int>(seeds.size()));
-    for (int i = 0; i < 3000; ++i) decode_one(mutate(random, seeds[i % seeds.size()], mutations), bound, tally);
+    for (int i = 0; i < 3000; ++i) {
+        const Bytes file = mutate(random, seeds[i % seeds.size()], mutations);
+        decode_one(file, bound * file.size(), tally);
+    }
     tally.print();
     for (ImageError kind : {ImageError::none, ImageError::truncated, ImageError::malformed, ImageError::too_large})
         EXPECT_GT(tally.results[kind], 20) << static_cast<int>(kind);

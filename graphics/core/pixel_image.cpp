@@ -21,10 +21,12 @@ ImageError allocate_pixels(PixelImage& image, std::int64_t width, std::int64_t h
     const ImageError checked = image_byte_count(width, height, bytes);
     if (checked != ImageError::none) return checked;
     try {
-        if (start == NewPixels::black)
+        if (start == NewPixels::black) {
             image.pixels.assign(bytes, 0);
-        else
+            for (std::size_t i = 3; i < bytes; i += 4) image.pixels[i] = 0xFF;
+        } else {
             image.pixels.resize(bytes);
+        }
     } catch (const std::bad_alloc&) {
         image = PixelImage{};
         return ImageError::too_large;

@@ -1,9 +1,11 @@
 // An image in memory: 32-bit pixels, rows from top to bottom, each pixel the
-// bytes blue, green, red and an unused fourth byte kept at 0. This is the
-// layout of a 32-bit top-down device-independent bitmap (height given as
-// negative), so the platform layer blits `pixels` without converting them:
-// a 32-bit row is always a whole number of 4-byte words, so rows need no
-// padding and the stride is width x 4.
+// bytes blue, green, red and alpha (255 opaque, 0 transparent; colours are
+// kept as they are, not multiplied by alpha). This is the layout of a 32-bit
+// top-down device-independent bitmap (height given as negative), so the
+// platform layer blits `pixels` without converting them: its copies and
+// raster operations take the colour bytes and leave the alpha byte no
+// meaning on the page. A 32-bit row is always a whole number of 4-byte
+// words, so rows need no padding and the stride is width x 4.
 #ifndef GRAPHICS_CORE_PIXEL_IMAGE_H
 #define GRAPHICS_CORE_PIXEL_IMAGE_H
 
@@ -59,8 +61,8 @@ struct PixelImage {
 // multiplied.
 ImageError image_byte_count(std::int64_t width, std::int64_t height, std::size_t& bytes);
 
-// What new pixel memory holds: black, or whatever was there (for memory that
-// is written in full at once, such as a copy of a page).
+// What new pixel memory holds: opaque black, or whatever was there (for
+// memory that is written in full at once, such as a copy of a page).
 enum class NewPixels { black, unset };
 
 // Makes `image` a width x height image, its pixels as `start` says, after
@@ -78,13 +80,27 @@ inline std::uint32_t pixel_color(const PixelImage& image, int x, int y) {
     return p[2] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[0]} << 16);
 }
 
-// Stores the 0x00BBGGRR colour `color` at (x, y), which must lie in the image.
+// The alpha of the pixel at (x, y), which must lie in the image.
+inline unsigned pixel_alpha(const PixelImage& image, int x, int y) {
+    return image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+}
+
+// Stores the pixel 0xAARRGGBB at `to`, in the image's byte order.
+inline void store_pixel(unsigned char* to, std::uint32_t argb) {
+    to[0] = static_cast<unsigned char>(argb & 0xFF);
+    to[1] = static_cast<unsigned char>((argb >> 8) & 0xFF);
+    to[2] = static_cast<unsigned char>((argb >> 16) & 0xFF);
+    to[3] = static_cast<unsigned char>(argb >> 24);
+}
+
+// Stores the 0x00BBGGRR colour `color`, opaque, at (x, y), which must lie in
+// the image.
 inline void set_pixel_color(PixelImage& image, int x, int y, std::uint32_t color) {
     unsigned char* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
     p[0] = static_cast<unsigned char>((color >> 16) & 0xFF);
     p[1] = static_cast<unsigned char>((color >> 8) & 0xFF);
     p[2] = static_cast<unsigned char>(color & 0xFF);
-    p[3] = 0;
+    p[3] = 0xFF;
 }
 
 #endif

@@ -38,6 +38,17 @@ bool type_is(const unsigned char* chunk, const char* name) {
     return std::memcmp(chunk + 4, name, 4) == 0;
 }
 
+// Keeps the transparency chunk's data when its length fits the colour type.
+void read_transparency(const unsigned char* data, std::uint32_t length, PngHeader& header) {
+    if (header.transparency_bytes != 0) return;
+    const bool fits = (header.color_type == 0 && length == 2) ||
+                      (header.color_type == 2 && length == 6) ||
+                      (header.color_type == 3 && length >= 1 && length <= 256);
+    if (!fits) return;
+    std::memcpy(header.transparency, data, length);
+    header.transparency_bytes = length;
+}
+
 ImageError read_header_chunk(const unsigned char* chunk, PngHeader& header) {
     const unsigned char* fields = chunk + 8;
     header.width = read_be32(fields);
@@ -90,6 +101,8 @@ ImageError check_png(const unsigned char* data, std::size_t size, PngHeader& hea
             first = false;
         } else if (type_is(chunk, "IDAT")) {
             header.compressed_bytes += length;
+        } else if (type_is(chunk, "tRNS")) {
+            read_transparency(chunk + 8, length, header);
         } else if (type_is(chunk, "IEND")) {
             break;
         }

@@ -22,7 +22,20 @@ struct PngHeader {
     unsigned color_type = 0;
     bool interlaced = false;
     std::uint64_t compressed_bytes = 0;  // total length of the image data chunks
+    // The transparency chunk, when there is one of the length its colour
+    // type takes: grey 2 bytes (a 16-bit key sample), colour 6 bytes (red,
+    // green, blue key samples), colour table 1 to 256 bytes (the alpha of
+    // the first entries). A chunk of any other length, or on a type that
+    // has alpha samples, is left out as if absent.
+    unsigned char transparency[256] = {};
+    unsigned transparency_bytes = 0;
 };
+
+// The key sample `index` (0 grey or red, 1 green, 2 blue) of the
+// transparency chunk of a grey or colour image.
+inline unsigned png_key_sample(const PngHeader& header, unsigned index) {
+    return (header.transparency[2 * index] << 8) | header.transparency[2 * index + 1];
+}
 
 // True when `data` starts with the 8-byte PNG signature.
 bool has_png_signature(const unsigned char* data, std::size_t size);
@@ -45,7 +58,8 @@ std::uint64_t png_scanline_bytes(const PngHeader& header);
 //   judges them.
 // So the pixel memory of an image that passes is at most
 // 32 x 1032 x compressed_bytes (a 1-bit pixel becomes 4 bytes) and at most
-// max_image_bytes. Chunk checksums are left to the decoder.
+// max_image_bytes. Chunk checksums are left to the decoder. The first
+// transparency chunk of a fitting length is kept in `header`.
 ImageError check_png(const unsigned char* data, std::size_t size, PngHeader& header);
 
 #endif

@@ -402,7 +402,8 @@ int get_image_width(const graphics_image* image);
 // Returns the image's height in pixels, 0 for null.
 int get_image_height(const graphics_image* image);
 
-// Loads a BMP (1, 4, 8, 16, 24, 32 bits) or PNG file into a new image; null on failure.
+// Loads a BMP (1 to 32 bits, run-length encoded too) or PNG file into a new
+// image, keeping its alpha; null on failure.
 graphics_image* load_image_file(const char* file_name);
 
 // ---- Image export ----------------------------------------------------------------

@@ -18,11 +18,11 @@ void put_be32(Bytes& bytes, std::size_t at, std::uint32_t value) {
 
 Bytes make_bmp(const BmpFields& f) {
     const bool core = f.header_size == 12;
-    const std::size_t masks_after = (f.header_size == 40 && !f.masks.empty()) ? 12 : 0;
+    const std::size_t masks_after = f.header_size == 40 ? 4 * f.masks.size() : 0;
     const std::size_t entry = core ? 3 : 4;
     const std::size_t offset = 14 + f.header_size + masks_after + f.palette.size() * entry;
     const std::size_t row_bytes = (static_cast<std::size_t>(f.width < 0 ? -f.width : f.width) * f.bits + 31) / 32 * 4;
-    Bytes b(offset + row_bytes * f.rows.size(), 0);
+    Bytes b(offset + row_bytes * f.rows.size() + f.codes.size(), 0);
     b[0] = 'B';
     b[1] = 'M';
     put_le32(b, 2, static_cast<std::uint32_t>(b.size()));
@@ -38,8 +38,10 @@ Bytes make_bmp(const BmpFields& f) {
         put_le32(b, bmp_height_at, static_cast<std::uint32_t>(f.height));
         put_le16(b, bmp_planes_at, 1);
         put_le16(b, bmp_bits_at, f.bits);
-        put_le32(b, bmp_compression_at, f.compression);
-        put_le32(b, bmp_colors_used_at, f.colors_used);
+        // A shorter header (the second OS/2 version's, cut) has no room for
+        // the later fields.
+        if (f.header_size >= 20) put_le32(b, bmp_compression_at, f.compression);
+        if (f.header_size >= 36) put_le32(b, bmp_colors_used_at, f.colors_used);
         for (std::size_t i = 0; i < f.masks.size(); ++i) put_le32(b, 54 + 4 * i, f.masks[i]);
     }
     std::size_t at = 14 + f.header_size + masks_after;
@@ -53,6 +55,7 @@ Bytes make_bmp(const BmpFields& f) {
         for (std::size_t i = 0; i < row.size() && i < row_bytes; ++i) b[at + i] = row[i];
         at += row_bytes;
     }
+    for (std::size_t i = 0; i < f.codes.size(); ++i) b[at + i] = f.codes[i];
     return b;
 }
 

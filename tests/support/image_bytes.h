@@ -26,8 +26,9 @@ struct BmpFields {
     std::uint32_t compression = 0;
     std::uint32_t colors_used = 0;
     std::vector<std::uint32_t> palette;  // written as 4-byte entries, 3-byte after a core header
-    std::vector<std::uint32_t> masks;    // red, green, blue: after a 40-byte header, else inside it
+    std::vector<std::uint32_t> masks;    // red, green, blue (alpha): after a 40-byte header, else inside it
     std::vector<Bytes> rows;
+    Bytes codes;                         // run-length codes, after the rows, as they are
 };
 Bytes make_bmp(const BmpFields& fields);
 

@@ -42,7 +42,7 @@ PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
     // Image memory comes from operator new, aligned for any word.
     std::uint32_t* to = reinterpret_cast<std::uint32_t*>(into.pixels.data());
     for (int y = 0; y < cy; ++y, from += stride, to += cx)
-        for (int x = 0; x < cx; ++x) to[x] = from[x] & 0x00FFFFFFu;  // the unused byte at 0
+        for (int x = 0; x < cx; ++x) to[x] = from[x] | 0xFF000000u;  // opaque
     return PageAccess::done;
 }
 

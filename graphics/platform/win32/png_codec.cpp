@@ -5,10 +5,13 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/png_check.h"
+#include "core/png_rows.h"
 #include "platform/win32/com_use.h"
 
 namespace {
@@ -25,6 +28,83 @@ bool create_factory(ComPtr<IWICImagingFactory>& factory) {
     return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                       IID_IWICImagingFactory,
                                       reinterpret_cast<void**>(factory.receive())));
+}
+
+// The layout of rows in a decoded pixel format, the file's own samples
+// unchanged; false for any other format.
+bool sample_row_of(const WICPixelFormatGUID& format, SampleRow& layout) {
+    struct Known {
+        const GUID* format;
+        SampleRow layout;
+    };
+    static const Known known[] = {
+        {&GUID_WICPixelFormatBlackWhite, SampleRow::grey1},
+        {&GUID_WICPixelFormat2bppGray, SampleRow::grey2},
+        {&GUID_WICPixelFormat4bppGray, SampleRow::grey4},
+        {&GUID_WICPixelFormat8bppGray, SampleRow::grey8},
+        {&GUID_WICPixelFormat16bppGray, SampleRow::grey16},
+        {&GUID_WICPixelFormat1bppIndexed, SampleRow::index1},
+        {&GUID_WICPixelFormat2bppIndexed, SampleRow::index2},
+        {&GUID_WICPixelFormat4bppIndexed, SampleRow::index4},
+        {&GUID_WICPixelFormat8bppIndexed, SampleRow::index8},
+        {&GUID_WICPixelFormat24bppBGR, SampleRow::bgr8},
+        {&GUID_WICPixelFormat32bppBGRA, SampleRow::bgra8},
+        {&GUID_WICPixelFormat48bppRGB, SampleRow::rgb16},
+        {&GUID_WICPixelFormat64bppRGBA, SampleRow::rgba16},
+    };
+    for (const Known& k : known)
+        if (IsEqualGUID(format, *k.format)) {
+            layout = k.layout;
+            return true;
+        }
+    return false;
+}
+
+// The frame's colour table as 0xAARRGGBB words.
+bool read_palette(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame,
+                  std::vector<std::uint32_t>& palette) {
+    ComPtr<IWICPalette> table;
+    if (FAILED(factory->CreatePalette(table.receive())) || FAILED(frame->CopyPalette(table.get())))
+        return false;
+    UINT count = 0;
+    if (FAILED(table->GetColorCount(&count)) || count > 256) return false;
+    palette.assign(count, 0);
+    UINT got = 0;
+    if (count > 0 && FAILED(table->GetColors(count, palette.data(), &got))) return false;
+    palette.resize(got);
+    return true;
+}
+
+// Copies the decoded rows of `source` into `image` in bands of about
+// 256 KiB, each band turned into pixels by convert_sample_row.
+HRESULT copy_rows(IWICBitmapSource* source, SampleRow layout, const SampleColors& colors,
+                  PixelImage& image, bool& bad_index) {
+    bad_index = false;
+    const UINT width = static_cast<UINT>(image.width);
+    const UINT height = static_cast<UINT>(image.height);
+    const UINT stride = (width * sample_row_bits(layout) + 31) / 32 * 4;
+    const UINT rows = std::max<UINT>(1, std::min<UINT>(height, (256u << 10) / stride));
+    std::vector<unsigned char> band;
+    try {
+        band.assign(static_cast<std::size_t>(stride) * rows, 0);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    for (UINT top = 0; top < height; top += rows) {
+        const UINT count = std::min(rows, height - top);
+        const WICRect rect{0, static_cast<INT>(top), static_cast<INT>(width), static_cast<INT>(count)};
+        const HRESULT result = source->CopyPixels(&rect, stride, stride * count, band.data());
+        if (FAILED(result)) return result;
+        for (UINT r = 0; r < count; ++r) {
+            unsigned char* to = &image.pixels[static_cast<std::size_t>(top + r) * width * 4];
+            if (!convert_sample_row(layout, &band[static_cast<std::size_t>(r) * stride], width,
+                                    colors, to)) {
+                bad_index = true;
+                return E_FAIL;
+            }
+        }
+    }
+    return S_OK;
 }
 
 // Rows per WritePixels call while encoding: about 256 KiB of 24-bit rows.
@@ -82,20 +162,37 @@ ImageError decode_png(const unsigned char* data, std::size_t size, PixelImage& o
     result = frame->GetSize(&width, &height);
     if (FAILED(result)) return decode_failure(result);
     if (width != header.width || height != header.height) return ImageError::malformed;
-    ComPtr<IWICFormatConverter> converter;
-    if (FAILED(factory->CreateFormatConverter(converter.receive()))) return ImageError::codec_failed;
-    result = converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
-                                   nullptr, 0.0, WICBitmapPaletteTypeCustom);
+    // The rows are read in the decoder's own format, so that 16-bit samples
+    // are rounded here, and transparency applied here, the same way
+    // whatever the decoder does with them; any other format goes through
+    // the converter to 8-bit colour and alpha.
+    WICPixelFormatGUID format{};
+    result = frame->GetPixelFormat(&format);
     if (FAILED(result)) return decode_failure(result);
+    SampleRow layout = SampleRow::bgra8;
+    ComPtr<IWICFormatConverter> converter;
+    IWICBitmapSource* source = frame.get();
+    if (!sample_row_of(format, layout)) {
+        if (FAILED(factory->CreateFormatConverter(converter.receive()))) return ImageError::codec_failed;
+        result = converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
+                                       nullptr, 0.0, WICBitmapPaletteTypeCustom);
+        if (FAILED(result)) return decode_failure(result);
+        layout = SampleRow::bgra8;
+        source = converter.get();
+    }
+    std::vector<std::uint32_t> palette;
+    const bool indexed = layout == SampleRow::index1 || layout == SampleRow::index2 ||
+                         layout == SampleRow::index4 || layout == SampleRow::index8;
+    if (indexed && !read_palette(factory.get(), frame.get(), palette)) return ImageError::malformed;
+    const SampleColors colors{palette.data(), static_cast<std::uint32_t>(palette.size()), &header};
 
     PixelImage image;
-    const ImageError allocated = allocate_pixels(image, width, height);
+    const ImageError allocated = allocate_pixels(image, width, height, NewPixels::unset);
     if (allocated != ImageError::none) return allocated;
-    // Within max_image_bytes, so both fit in a UINT.
-    result = converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(image.pixels.size()),
-                                   image.pixels.data());
+    bool bad_index = false;
+    result = copy_rows(source, layout, colors, image, bad_index);
+    if (bad_index) return ImageError::malformed;
     if (FAILED(result)) return decode_failure(result);
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 0;
     out = std::move(image);
     return ImageError::none;
 }
@@ -127,7 +224,7 @@ ImageError encode_png(const PixelImage& image, std::vector<unsigned char>& out) 
     result = frame->Initialize(options.get());
     if (SUCCEEDED(result)) result = frame->SetSize(width, height);
     if (FAILED(result)) return encode_failure(result);
-    // The fourth byte of our pixels means nothing, so the file holds 24-bit
+    // Pages are opaque, and only pages are saved, so the file holds 24-bit
     // colour; the encoder names the format it will take instead if it must.
     WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
     result = frame->SetPixelFormat(&format);

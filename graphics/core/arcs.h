@@ -1,0 +1,61 @@
+// Pure arithmetic of arcs and pie slices: where an arc's radials cross its
+// ellipse, how long it is, the pixels that finish its ends, and the arc as a
+// polyline for radii the platform's own arc cannot take.
+#ifndef GRAPHICS_CORE_ARCS_H
+#define GRAPHICS_CORE_ARCS_H
+
+#include <cstdint>
+#include <vector>
+
+#include "core/geometry.h"
+
+// The arc of the ellipse of radii rx, ry (both at least 1) around (x, y),
+// from the radial at `start` degrees counter-clockwise through `sweep`
+// degrees (1..360), y growing downwards as on the page.
+struct ArcGeometry {
+    std::int64_t x, y;
+    int rx, ry;
+    int start;
+    int sweep;
+};
+
+// The pixel where the radial at `degrees` crosses the ellipse: the crossing
+// point rounded to the nearest pixel (halves away from the centre).
+Point64 arc_radial_pixel(const ArcGeometry& arc, double degrees);
+
+// Its two end pixels: where the start and the end radials cross the ellipse.
+struct ArcEnds {
+    Point64 start;
+    Point64 end;
+};
+ArcEnds arc_ends(const ArcGeometry& arc);
+
+// Length of the arc along the ellipse, in pixels (within a hundredth).
+double arc_length(const ArcGeometry& arc);
+
+// An arc shorter than this many pixels is the line between its end pixels:
+// its two end pieces (below) would cover it.
+constexpr double shortest_curved_arc = 4.0;
+
+// True when the arc is shorter than shortest_curved_arc. Its length lies
+// between the sweep times the smaller and times the larger radius; only
+// between the two is it measured.
+bool arc_is_short(const ArcGeometry& arc);
+
+// Pixels of the arc's end pieces: at each end, the line from the point of
+// the arc `end_piece_length` pixels inside it to its end pixel, both
+// included. Lit in the pen's colour after the curve, they make both end
+// pixels part of the outline whatever the platform's curve stops short of.
+constexpr double end_piece_length = 2.0;
+std::vector<Point64> arc_end_piece_pixels(const ArcGeometry& arc);
+
+// The arc as a polyline: its start pixel, points of the ellipse whose chords
+// are no more than a sixteenth of a pixel from the curve (before rounding),
+// and its end pixel; consecutive repeats dropped. Where a chord comes within
+// a pixel of `visible` (the page, grown), its points are no more than
+// max_piece pixels apart. A whole turn of radius 65,536 is under 2,300
+// points, and a page's worth of curve adds at most its length / max_piece.
+constexpr double max_piece = 2.0;
+std::vector<Point64> arc_polyline(const ArcGeometry& arc, const Bounds& visible);
+
+#endif

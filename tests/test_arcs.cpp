@@ -184,10 +184,14 @@ TEST_F(Arcs, ArcsAndPieOutlinesLightBothEndPixelsInEveryThickness) {
         {"elliptical pie 30..160", [] { fill_elliptical_pie(100, 80, 30, 160, 70, 30); },
          142, 56, 47, 61},
     };
-    for (int thickness : {1, 3}) {
-        set_line_style(0, 0, thickness);
+    struct Pen {
+        int style, thickness;
+    };
+    for (const Pen pen : {Pen{0, 1}, Pen{0, 3}, Pen{3, 1}, Pen{1, 4}}) {
+        set_line_style(pen.style, 0, pen.thickness);
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << ", thickness " << thickness);
+            SCOPED_TRACE(testing::Message() << c.name << ", style " << pen.style << ", thickness "
+                                            << pen.thickness);
             clear();
             c.draw();
             const test::Snapshot s = shot();
@@ -211,10 +215,15 @@ TEST_F(Arcs, ArcsShorterThanTheirEndsLightThemAndNothingElse) {
         {"elliptical 0..1", [] { draw_elliptical_arc(100, 80, 0, 1, 60, 25); }, 160, 80, 160, 79},
         {"90..91 of radius 2", [] { draw_arc(100, 75, 90, 91, 2); }, 100, 73, 100, 73},
     };
-    for (int thickness : {1, 3}) {
-        set_line_style(0, 0, thickness);
+    struct Pen {
+        int style, thickness;
+    };
+    for (const Pen pen : {Pen{0, 1}, Pen{0, 3}, Pen{1, 1}}) {
+        set_line_style(pen.style, 0, pen.thickness);
+        const int thickness = pen.thickness;
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << ", thickness " << thickness);
+            SCOPED_TRACE(testing::Message() << c.name << ", style " << pen.style << ", thickness "
+                                            << thickness);
             clear();
             c.draw();
             const test::Snapshot s = shot();

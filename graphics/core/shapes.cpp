@@ -133,16 +133,19 @@ std::vector<int> pixels_on_page(const WindowState& state, const std::vector<Poin
 
 // An arc the platform cannot draw as a curve: shorter than its end pieces,
 // it is the line between its end pixels; of a radius beyond the platform's
-// range, the polyline the core computes, its end pixels lit.
+// range, the polyline the core computes. Either way its end pixels are then
+// set, whatever the line style.
 void draw_arc_by_points(WindowState& state, const ArcGeometry& arc, bool short_arc) {
     const ArcEnds ends = arc_ends(arc);
     if (short_arc) {
-        if (!draw_line_on_page(state, ends.start.x, ends.start.y, ends.end.x, ends.end.y))
+        if (!draw_line_on_page(state, ends.start.x, ends.start.y, ends.end.x, ends.end.y)) {
             record_error(state, error_code::page_lock_timed_out);
-        return;
+            return;
+        }
+    } else {
+        draw_points(state, arc_polyline(arc, page_bounds(state, reach_of(state) + 2)),
+                    PointsShape::polyline);
     }
-    draw_points(state, arc_polyline(arc, page_bounds(state, reach_of(state) + 2)),
-                PointsShape::polyline);
     const std::vector<int> lit = pixels_on_page(state, {ends.start, ends.end});
     if (!lit.empty() && !platform_draw_line(state, false, 0, 0, 0, 0, false, lit.data(),
                                             static_cast<int>(lit.size() / 2)))

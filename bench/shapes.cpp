@@ -108,23 +108,23 @@ void measure_shapes() {
             });
     // Arcs and pies light their end pieces' pixels after the curve: the raw
     // side sets the same pixels with SetPixelV.
-    const std::vector<Point64> arc_ends_lit = arc_end_piece_pixels({300, 100, 40, 40, 30, 170});
-    const std::vector<Point64> pie_ends_lit = arc_end_piece_pixels({300, 300, 40, 40, 30, 170});
+    const EndPieces arc_ends_lit = arc_end_piece_pixels({300, 100, 40, 40, 30, 170});
+    const EndPieces pie_ends_lit = arc_end_piece_pixels({300, 300, 40, 40, 30, 170});
     compare("draw_arc (r 40, 30..200)", [](int i) { draw_arc(300 + (i & 63), 100, 30, 200, 40); },
             [&](int i) {
                 const int x = 300 + (i & 63);
                 Arc(dc, x - 40, 60, x + 41, 141, x + 56756, 100 - 32768, x - 61584, 100 + 22415);
-                for (const Point64& p : arc_ends_lit)
-                    SetPixelV(dc, static_cast<int>(p.x) + (i & 63), static_cast<int>(p.y),
-                              RGB(255, 255, 0));
+                for (int k = 0; k < arc_ends_lit.count; ++k)
+                    SetPixelV(dc, static_cast<int>(arc_ends_lit.pixels[k].x) + (i & 63),
+                              static_cast<int>(arc_ends_lit.pixels[k].y), RGB(255, 255, 0));
             });
     compare("fill_pie (r 40, 30..200)", [](int i) { fill_pie(300 + (i & 63), 300, 30, 200, 40); },
             [&](int i) {
                 const int x = 300 + (i & 63);
                 Pie(dc, x - 40, 260, x + 41, 341, x + 56756, 300 - 32768, x - 61584, 300 + 22415);
-                for (const Point64& p : pie_ends_lit)
-                    SetPixelV(dc, static_cast<int>(p.x) + (i & 63), static_cast<int>(p.y),
-                              RGB(255, 255, 0));
+                for (int k = 0; k < pie_ends_lit.count; ++k)
+                    SetPixelV(dc, static_cast<int>(pie_ends_lit.pixels[k].x) + (i & 63),
+                              static_cast<int>(pie_ends_lit.pixels[k].y), RGB(255, 255, 0));
             });
     // An arc of radius 40,000 across the page is drawn as the core's
     // polyline: the raw side draws the same clipped runs with Polyline,
@@ -133,8 +133,11 @@ void measure_shapes() {
         const ArcGeometry big{600 - 40000, 240, 40000, 40000, 270, 180};
         const Bounds near_page{-4, -4, width + 3, height + 3};
         std::vector<std::vector<POINT>> runs;
-        for (const std::vector<Point64>& run :
-             clip_polyline(arc_polyline(big, near_page), near_page)) {
+        std::vector<std::vector<Point64>> clipped;
+        for (const std::vector<Point64>& part : arc_parts_near(big, near_page))
+            for (const std::vector<Point64>& run : clip_polyline(part, near_page))
+                clipped.push_back(run);
+        for (const std::vector<Point64>& run : clipped) {
             std::vector<POINT> points;
             for (const Point64& p : run)
                 points.push_back(POINT{static_cast<int>(p.x), static_cast<int>(p.y)});

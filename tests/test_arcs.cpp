@@ -59,15 +59,15 @@ TEST(ArcEnds, AreThePixelsWhereTheRadialsCrossTheEllipse) {
         EXPECT_EQ(ends.end.x, c.end.x);
         EXPECT_EQ(ends.end.y, c.end.y);
         // The end pieces hold both end pixels and join them to the curve.
-        const std::vector<Point64> pieces = arc_end_piece_pixels(c.arc);
-        EXPECT_TRUE(same(pieces.front(), ends.start));
-        EXPECT_TRUE(same(pieces.back(), ends.end));
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            EXPECT_LE(off_ellipse(c.arc, pieces[i]), 1.0) << pieces[i].x << ", " << pieces[i].y;
-            EXPECT_LE((std::min)(std::llabs(pieces[i].x - ends.start.x) +
-                                     std::llabs(pieces[i].y - ends.start.y),
-                                 std::llabs(pieces[i].x - ends.end.x) +
-                                     std::llabs(pieces[i].y - ends.end.y)),
+        const EndPieces pieces = arc_end_piece_pixels(c.arc);
+        ASSERT_GE(pieces.count, 2);
+        EXPECT_TRUE(same(pieces.pixels[0], ends.start));
+        EXPECT_TRUE(same(pieces.pixels[pieces.count - 1], ends.end));
+        for (int i = 0; i < pieces.count; ++i) {
+            const Point64& p = pieces.pixels[i];
+            EXPECT_LE(off_ellipse(c.arc, p), 1.0) << p.x << ", " << p.y;
+            EXPECT_LE((std::min)(std::llabs(p.x - ends.start.x) + std::llabs(p.y - ends.start.y),
+                                 std::llabs(p.x - ends.end.x) + std::llabs(p.y - ends.end.y)),
                       static_cast<long long>(2 * end_piece_length))
                 << "a piece pixel far from both ends";
         }
@@ -112,43 +112,53 @@ TEST(ArcIsShort, WhenShorterThanItsTwoEndPieces) {
             << c.arc.start << " + " << c.arc.sweep << ", radii " << c.arc.rx << " x " << c.arc.ry;
 }
 
-TEST(ArcPolyline, RunsOnTheEllipseFromEndToEndAndClosely) {
-    const ArcGeometry arcs[] = {
-        {100 - 32768, 75, 32768, 32768, 0, 90},
-        {100 - 32768, 75, 32768, 32768, 270, 180},
-        {100 - 40000, 75, 40000, 50000, 270, 180},
-        {100, 75, 65536, 65536, 10, 360},
-        {100, 75 + 60000, 40000, 60000, 60, 60},
-        {100, 75 + 65536, 65536, 1, 45, 90},            // flat
-        {0, 0, 50, 50, 350, 20},
+TEST(ArcPartsNear, RunOnTheEllipseCloseTogetherNearThePage) {
+    struct Case {
+        ArcGeometry arc;
+        size_t parts;
+        bool from_start, to_end;  // the first part begins, the last ends, at an end pixel
+    };
+    const Case cases[] = {
+        {{100 - 32768, 75, 32768, 32768, 0, 90}, 1, true, false},
+        {{100 - 32768, 75, 32768, 32768, 270, 180}, 1, false, false},
+        {{100 - 40000, 75, 40000, 50000, 270, 180}, 1, false, false},
+        {{100, 75, 65536, 65536, 10, 360}, 0, false, false},       // round the page
+        {{100 + 65536, 75, 65536, 65536, 0, 360}, 1, false, false},  // a whole turn
+        {{100, 75 + 60000, 40000, 60000, 60, 60}, 1, false, false},
+        {{100, 75 + 40, 65536, 40, 0, 90}, 1, false, true},          // flat
+        {{100, 75, 50, 50, 350, 20}, 1, true, true},                // all of it near
+        {{100, 75, 50, 50, 0, 360}, 1, true, true},
     };
     const Bounds around_page{-20, -20, 220, 180};
-    for (const ArcGeometry& arc : arcs) {
+    for (const Case& c : cases) {
+        const ArcGeometry& arc = c.arc;
         SCOPED_TRACE(testing::Message() << arc.start << " + " << arc.sweep << ", radii " << arc.rx
                                         << " x " << arc.ry);
-        const std::vector<Point64> points = arc_polyline(arc, around_page);
+        const std::vector<std::vector<Point64>> parts = arc_parts_near(arc, around_page);
+        ASSERT_EQ(parts.size(), c.parts);
+        if (parts.empty()) continue;
         const ArcEnds ends = arc_ends(arc);
-        ASSERT_GE(points.size(), 2u);
-        EXPECT_TRUE(same(points.front(), ends.start));
-        EXPECT_TRUE(same(points.back(), ends.end));
-        // Every point on the curve, each one further round than the last;
-        // around_page the page close together, elsewhere a whole turn in a few
-        // thousand points.
-        EXPECT_LT(points.size(), 2300u + 400u);
-        double last = 0;
-        for (size_t i = 0; i < points.size(); ++i) {
-            ASSERT_LE(off_ellipse(arc, points[i]), 0.75) << "point " << i;
-            if (i > 0 && points[i].x >= around_page.left && points[i].x <= around_page.right &&
-                points[i].y >= around_page.top && points[i].y <= around_page.bottom)
-                ASSERT_LE((std::max)(std::llabs(points[i].x - points[i - 1].x),
-                                     std::llabs(points[i].y - points[i - 1].y)),
-                          3)
-                    << "point " << i << " around_page the page";
-            if (i == 0 || i + 1 == points.size()) continue;
-            const double along = degrees_from_start(arc, points[i]);
-            ASSERT_GE(along, last) << "point " << i;
-            ASSERT_LE(along, arc.sweep) << "point " << i;
-            last = along;
+        EXPECT_EQ(same(parts.front().front(), ends.start), c.from_start);
+        EXPECT_EQ(same(parts.back().back(), ends.end), c.to_end);
+        for (const std::vector<Point64>& part : parts) {
+            ASSERT_GE(part.size(), 2u);
+            // Every point on the curve, close to the one before, and further
+            // round than the one before.
+            double last = -1;
+            for (size_t i = 0; i < part.size(); ++i) {
+                ASSERT_LE(off_ellipse(arc, part[i]), 0.75) << "point " << i;
+                if (i > 0)
+                    ASSERT_LE((std::max)(std::llabs(part[i].x - part[i - 1].x),
+                                         std::llabs(part[i].y - part[i - 1].y)),
+                              3)
+                        << "point " << i;
+                const double along = degrees_from_start(arc, part[i]);
+                if (arc.sweep < 360 && !same(part[i], ends.start) && !same(part[i], ends.end)) {
+                    ASSERT_GT(along, last) << "point " << i;
+                    ASSERT_LE(along, arc.sweep) << "point " << i;
+                    last = along;
+                }
+            }
         }
     }
 }

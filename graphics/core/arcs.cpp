@@ -16,15 +16,16 @@ double ellipse_angle(const ArcGeometry& arc, double degrees) {
     return std::atan2(arc.rx * std::sin(a), arc.ry * std::cos(a));
 }
 
-// The start and the counter-clockwise extent (0..2 pi] in the ellipse's angle.
-void ellipse_span(const ArcGeometry& arc, double& from, double& extent) {
-    from = ellipse_angle(arc, arc.start);
-    if (arc.sweep >= 360) {
-        extent = 2.0 * pi;
-        return;
-    }
+// The arc in the ellipse's angle: where it starts and ends, and its
+// counter-clockwise extent (0..2 pi].
+struct Span {
+    double from, to, extent;
+};
+Span ellipse_span(const ArcGeometry& arc) {
+    const double from = ellipse_angle(arc, arc.start);
+    if (arc.sweep >= 360) return Span{from, from, 2.0 * pi};
     const double to = ellipse_angle(arc, static_cast<double>(arc.start) + arc.sweep);
-    extent = std::fmod(to - from + 4.0 * pi, 2.0 * pi);
+    return Span{from, to, std::fmod(to - from + 4.0 * pi, 2.0 * pi)};
 }
 
 Point64 pixel_at(const ArcGeometry& arc, double angle) {
@@ -38,16 +39,6 @@ double speed_at(const ArcGeometry& arc, double angle) {
     return std::sqrt(sx * sx + cy * cy);
 }
 
-void add_line_pixels(std::vector<Point64>& pixels, const Point64& from, const Point64& to) {
-    const LineSteps line{from.x, from.y, to.x, to.y};
-    const std::int64_t steps = line.steps();
-    for (std::int64_t k = 0; k <= steps; ++k) {
-        Point64 p{};
-        line.point(k, p.x, p.y);
-        pixels.push_back(p);
-    }
-}
-
 }  // namespace
 
 Point64 arc_radial_pixel(const ArcGeometry& arc, double degrees) {
@@ -55,13 +46,13 @@ Point64 arc_radial_pixel(const ArcGeometry& arc, double degrees) {
 }
 
 ArcEnds arc_ends(const ArcGeometry& arc) {
-    return ArcEnds{arc_radial_pixel(arc, arc.start),
-                   arc_radial_pixel(arc, static_cast<double>(arc.start) + arc.sweep)};
+    const Span span = ellipse_span(arc);
+    return ArcEnds{pixel_at(arc, span.from), pixel_at(arc, span.to)};
 }
 
 double arc_length(const ArcGeometry& arc) {
-    double from, extent;
-    ellipse_span(arc, from, extent);
+    const Span span = ellipse_span(arc);
+    const double from = span.from, extent = span.extent;
     const int chords = 256;
     double length = 0, x0 = arc.rx * std::cos(from), y0 = arc.ry * std::sin(from);
     for (int i = 1; i <= chords; ++i) {
@@ -81,53 +72,99 @@ bool arc_is_short(const ArcGeometry& arc) {
     return arc_length(arc) < shortest_curved_arc;
 }
 
-std::vector<Point64> arc_end_piece_pixels(const ArcGeometry& arc) {
-    double from, extent;
-    ellipse_span(arc, from, extent);
-    const double to = from + extent;
+EndPieces arc_end_piece_pixels(const ArcGeometry& arc) {
+    const Span span = ellipse_span(arc);
+    const double from = span.from, extent = span.extent, to = from + extent;
     // Each piece covers at most half the arc.
     const double into_start = (std::min)(extent / 2, end_piece_length / speed_at(arc, from));
     const double into_end = (std::min)(extent / 2, end_piece_length / speed_at(arc, to));
-    const ArcEnds ends = arc_ends(arc);
-    std::vector<Point64> pixels;
-    add_line_pixels(pixels, ends.start, pixel_at(arc, from + into_start));
-    add_line_pixels(pixels, pixel_at(arc, to - into_end), ends.end);
-    return pixels;
+    EndPieces pieces{};
+    const auto add_line = [&](const Point64& a, const Point64& b) {
+        const LineSteps line{a.x, a.y, b.x, b.y};
+        const std::int64_t steps = line.steps();
+        for (std::int64_t k = 0; k <= steps && pieces.count < 16; ++k) {
+            Point64& p = pieces.pixels[pieces.count++];
+            line.point(k, p.x, p.y);
+        }
+    };
+    // A piece is at most 2 pixels long and its ends are rounded: no more
+    // than 5 pixels; the last is always the end pixel.
+    const Point64 end = pixel_at(arc, span.to);
+    add_line(pixel_at(arc, from), pixel_at(arc, from + into_start));
+    add_line(pixel_at(arc, to - into_end), end);
+    pieces.pixels[pieces.count - 1] = end;
+    return pieces;
 }
 
-std::vector<Point64> arc_polyline(const ArcGeometry& arc, const Bounds& visible) {
-    double from, extent;
-    ellipse_span(arc, from, extent);
+std::vector<std::vector<Point64>> arc_parts_near(const ArcGeometry& arc, const Bounds& visible) {
+    const Span span = ellipse_span(arc);
+    const double from = span.from, extent = span.extent;
     // A chord of the ellipse over `step` of its angle is at most
     // max(rx, ry) * step^2 / 8 from the curve: a sixteenth of a pixel.
     const double largest = (std::max)(arc.rx, arc.ry);
-    const double step = std::sqrt(0.5 / largest);
-    const int chords = (std::max)(1, static_cast<int>(std::ceil(extent / step)));
-    const ArcEnds ends = arc_ends(arc);
-    std::vector<Point64> points;
+    const int chords =
+        (std::max)(1, static_cast<int>(std::ceil(extent / std::sqrt(0.5 / largest))));
+    const double step = extent / chords;
+    // The chords' ends by rotation, (u, v) = (cos, sin) of the angle: no
+    // trigonometry per chord.
+    const double turn_cos = std::cos(step), turn_sin = std::sin(step);
+    double u = std::cos(from), v = std::sin(from);
+    std::vector<std::vector<Point64>> parts;
+    std::vector<Point64>* part = nullptr;
     const auto add = [&](const Point64& p) {
-        if (p.x != points.back().x || p.y != points.back().y) points.push_back(p);
+        if (part->empty() || p.x != part->back().x || p.y != part->back().y) part->push_back(p);
     };
-    points.push_back(ends.start);
-    double x0 = arc.rx * std::cos(from), y0 = -arc.ry * std::sin(from);
+    const double cx = static_cast<double>(arc.x), cy = static_cast<double>(arc.y);
+    // No chord is longer than this: far from the page whole runs of chords
+    // are passed over at once.
+    const double chord_reach = largest * step;
     for (int i = 1; i <= chords; ++i) {
-        const double angle = from + extent * i / chords;
-        const double x1 = arc.rx * std::cos(angle), y1 = -arc.ry * std::sin(angle);
-        // Near `visible` the chord is cut into pieces of at most max_piece
-        // pixels, so that each point is the curve rounded, as a pixel on
-        // it would be, and no long chord between rounded points crosses it.
-        const double left = arc.x + (std::min)(x0, x1) - 1, right = arc.x + (std::max)(x0, x1) + 1;
-        const double top = arc.y + (std::min)(y0, y1) - 1, bottom = arc.y + (std::max)(y0, y1) + 1;
-        if (right >= visible.left && left <= visible.right && bottom >= visible.top && top <= visible.bottom) {
-            const double length = std::hypot(x1 - x0, y1 - y0);
-            const int pieces = (std::max)(1, static_cast<int>(std::ceil(length / max_piece)));
-            const double previous = from + extent * (i - 1) / chords;
-            for (int k = 1; k < pieces; ++k)
-                add(pixel_at(arc, previous + (angle - previous) * k / pieces));
+        // Chord i runs from angle from + (i - 1) step, at (u, v), to the next.
+        const double x0 = cx + arc.rx * u, y0 = cy - arc.ry * v;
+        const double next_u = u * turn_cos - v * turn_sin, next_v = v * turn_cos + u * turn_sin;
+        u = next_u;
+        v = next_v;
+        const double x1 = cx + arc.rx * u, y1 = cy - arc.ry * v;
+        const double gap = (std::max)(
+            (std::max)(static_cast<double>(visible.left) - (std::max)(x0, x1),
+                       (std::min)(x0, x1) - static_cast<double>(visible.right)),
+            (std::max)(static_cast<double>(visible.top) - (std::max)(y0, y1),
+                       (std::min)(y0, y1) - static_cast<double>(visible.bottom)));
+        if (gap > 1) {
+            part = nullptr;  // this chord is away from the page, and so are
+            // the next `skip`: the curve cannot cross the gap in fewer.
+            const int skip = static_cast<int>(
+                (std::min)((gap - 1) / chord_reach - 1, static_cast<double>(chords - i)));
+            if (skip > 0) {
+                i += skip;
+                u = std::cos(from + step * i);
+                v = std::sin(from + step * i);
+            }
+            continue;
         }
-        add(i == chords ? ends.end : pixel_at(arc, angle));
-        x0 = x1;
-        y0 = y1;
+        // Near the page the chord is cut into pieces of at most max_piece
+        // pixels, so that each point is the curve rounded, as a pixel on it
+        // would be, and no long chord between rounded points crosses it.
+        const double angle = from + step * (i - 1);
+        if (!part) {
+            parts.emplace_back();
+            part = &parts.back();
+            add(i == 1 ? pixel_at(arc, from) : pixel_at(arc, angle));
+        }
+        const double length = std::hypot(x1 - x0, y1 - y0);
+        const int pieces = (std::max)(1, static_cast<int>(std::ceil(length / max_piece)));
+        if (pieces > 1) {
+            // The pieces' ends by rotation too, from the chord's start.
+            const double piece_cos = std::cos(step / pieces), piece_sin = std::sin(step / pieces);
+            double pu = std::cos(angle), pv = std::sin(angle);
+            for (int k = 1; k < pieces; ++k) {
+                const double next_pu = pu * piece_cos - pv * piece_sin;
+                pv = pv * piece_cos + pu * piece_sin;
+                pu = next_pu;
+                add(Point64{arc.x + std::llround(arc.rx * pu), arc.y - std::llround(arc.ry * pv)});
+            }
+        }
+        add(i == chords ? pixel_at(arc, span.to) : pixel_at(arc, angle + step));
     }
-    return points;
+    return parts;
 }

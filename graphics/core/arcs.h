@@ -20,7 +20,7 @@ struct ArcGeometry {
 };
 
 // The pixel where the radial at `degrees` crosses the ellipse: the crossing
-// point rounded to the nearest pixel (halves away from the centre).
+// point rounded to the nearest pixel.
 Point64 arc_radial_pixel(const ArcGeometry& arc, double degrees);
 
 // Its two end pixels: where the start and the end radials cross the ellipse.
@@ -44,18 +44,25 @@ bool arc_is_short(const ArcGeometry& arc);
 
 // Pixels of the arc's end pieces: at each end, the line from the point of
 // the arc `end_piece_length` pixels inside it to its end pixel, both
-// included. Lit in the pen's colour after the curve, they make both end
-// pixels part of the outline whatever the platform's curve stops short of.
+// included; the start piece first, beginning at the start pixel, the end
+// piece last, ending at the end pixel. Lit in the pen's colour after the
+// curve, they make both end pixels part of the outline whatever the
+// platform's curve stops short of.
 constexpr double end_piece_length = 2.0;
-std::vector<Point64> arc_end_piece_pixels(const ArcGeometry& arc);
+struct EndPieces {
+    int count;
+    Point64 pixels[16];
+};
+EndPieces arc_end_piece_pixels(const ArcGeometry& arc);
 
-// The arc as a polyline: its start pixel, points of the ellipse whose chords
-// are no more than a sixteenth of a pixel from the curve (before rounding),
-// and its end pixel; consecutive repeats dropped. Where a chord comes within
-// a pixel of `visible` (the page, grown), its points are no more than
-// max_piece pixels apart. A whole turn of radius 65,536 is under 2,300
-// points, and a page's worth of curve adds at most its length / max_piece.
+// The parts of the arc that come within a pixel of `visible` (the page,
+// grown), as polylines of points of the ellipse, each no more than
+// max_piece pixels from the next; a part that reaches an end of the arc
+// begins at its start pixel or ends at its end pixel. The parts are found on
+// chords a sixteenth of a pixel from the curve (a whole turn of radius
+// 65,536 is under 2,300 of them), so the time is that of the chords plus
+// the length near the page.
 constexpr double max_piece = 2.0;
-std::vector<Point64> arc_polyline(const ArcGeometry& arc, const Bounds& visible);
+std::vector<std::vector<Point64>> arc_parts_near(const ArcGeometry& arc, const Bounds& visible);
 
 #endif

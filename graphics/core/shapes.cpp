@@ -119,16 +119,19 @@ void polygon_call(int count, const int* points, PointsShape shape) {
     draw_points(*current_window_state(nullptr), points, count, shape);
 }
 
-// The pixels `pixels` that are on the page, as x, y pairs.
-std::vector<int> pixels_on_page(const WindowState& state, const std::vector<Point64>& pixels) {
+// Keeps the `count` pixels `pixels` that are on the page, as x, y pairs in
+// `xy`; returns how many.
+int pixels_on_page(const WindowState& state, const Point64* pixels, int count, int* xy) {
     const Bounds page = page_bounds(state, 0);
-    std::vector<int> xy;
-    for (const Point64& p : pixels) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const Point64& p = pixels[i];
         if (p.x < page.left || p.x > page.right || p.y < page.top || p.y > page.bottom) continue;
-        xy.push_back(static_cast<int>(p.x));
-        xy.push_back(static_cast<int>(p.y));
+        xy[2 * kept] = static_cast<int>(p.x);
+        xy[2 * kept + 1] = static_cast<int>(p.y);
+        ++kept;
     }
-    return xy;
+    return kept;
 }
 
 // An arc the platform cannot draw as a curve: shorter than its end pieces,
@@ -143,12 +146,14 @@ void draw_arc_by_points(WindowState& state, const ArcGeometry& arc, bool short_a
             return;
         }
     } else {
-        draw_points(state, arc_polyline(arc, page_bounds(state, reach_of(state) + 2)),
-                    PointsShape::polyline);
+        for (const std::vector<Point64>& part :
+             arc_parts_near(arc, page_bounds(state, reach_of(state) + 2)))
+            draw_points(state, part, PointsShape::polyline);
     }
-    const std::vector<int> lit = pixels_on_page(state, {ends.start, ends.end});
-    if (!lit.empty() && !platform_draw_line(state, false, 0, 0, 0, 0, false, lit.data(),
-                                            static_cast<int>(lit.size() / 2)))
+    const Point64 both[] = {ends.start, ends.end};
+    int lit[4];
+    const int count = pixels_on_page(state, both, 2, lit);
+    if (count > 0 && !platform_draw_line(state, false, 0, 0, 0, 0, false, lit, count))
         record_error(state, error_code::page_lock_timed_out);
 }
 
@@ -181,7 +186,8 @@ void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShap
     // The radials as points far enough out that their direction is exact to
     // well under a pixel on the ellipse; and the pixels that finish the ends.
     int start_x = 0, start_y = 0, end_x = 0, end_y = 0;
-    std::vector<int> lit;
+    int lit[2 * 16];
+    int lit_count = 0;
     if (degrees) {
         const ArcGeometry arc{cx, cy, rx, ry, degrees->start, degrees->sweep};
         const bool short_arc = arc_is_short(arc);
@@ -198,11 +204,12 @@ void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShap
         start_y = y - static_cast<int>(std::lround(std::sin(a) * far_out));
         end_x = x + static_cast<int>(std::lround(std::cos(b) * far_out));
         end_y = y - static_cast<int>(std::lround(std::sin(b) * far_out));
-        lit = pixels_on_page(state, arc_end_piece_pixels(arc));
+        const EndPieces pieces = arc_end_piece_pixels(arc);
+        lit_count = pixels_on_page(state, pieces.pixels, pieces.count, lit);
     }
     const Box box{x - rx, y - ry, x + rx + 1, y + ry + 1};
-    if (!platform_draw_curve(state, shape, box, start_x, start_y, end_x, end_y, lit.data(),
-                             static_cast<int>(lit.size() / 2))) {
+    if (!platform_draw_curve(state, shape, box, start_x, start_y, end_x, end_y, lit,
+                             lit_count)) {
         record_error(state, error_code::page_lock_timed_out);
         return;
     }

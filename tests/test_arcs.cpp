@@ -112,7 +112,7 @@ TEST(ArcIsShort, WhenShorterThanItsTwoEndPieces) {
             << c.arc.start << " + " << c.arc.sweep << ", radii " << c.arc.rx << " x " << c.arc.ry;
 }
 
-TEST(ArcPartsNear, RunOnTheEllipseCloseTogetherNearThePage) {
+TEST(ArcPartsNear, RunOnTheEllipseCloseTogetherInsideThePageArea) {
     struct Case {
         ArcGeometry arc;
         size_t parts;
@@ -147,6 +147,9 @@ TEST(ArcPartsNear, RunOnTheEllipseCloseTogetherNearThePage) {
             double last = -1;
             for (size_t i = 0; i < part.size(); ++i) {
                 ASSERT_LE(off_ellipse(arc, part[i]), 0.75) << "point " << i;
+                ASSERT_TRUE(part[i].x >= around_page.left && part[i].x <= around_page.right &&
+                            part[i].y >= around_page.top && part[i].y <= around_page.bottom)
+                    << "point " << i << " is not near the page";
                 if (i > 0)
                     ASSERT_LE((std::max)(std::llabs(part[i].x - part[i - 1].x),
                                          std::llabs(part[i].y - part[i - 1].y)),

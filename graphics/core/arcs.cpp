@@ -111,7 +111,18 @@ std::vector<std::vector<Point64>> arc_parts_near(const ArcGeometry& arc, const B
     double u = std::cos(from), v = std::sin(from);
     std::vector<std::vector<Point64>> parts;
     std::vector<Point64>* part = nullptr;
+    // Points inside `visible` join the current part (or begin one); a point
+    // outside it ends the part.
     const auto add = [&](const Point64& p) {
+        if (p.x < visible.left || p.x > visible.right || p.y < visible.top ||
+            p.y > visible.bottom) {
+            part = nullptr;
+            return;
+        }
+        if (!part) {
+            parts.emplace_back();
+            part = &parts.back();
+        }
         if (part->empty() || p.x != part->back().x || p.y != part->back().y) part->push_back(p);
     };
     const double cx = static_cast<double>(arc.x), cy = static_cast<double>(arc.y);
@@ -146,11 +157,7 @@ std::vector<std::vector<Point64>> arc_parts_near(const ArcGeometry& arc, const B
         // pixels, so that each point is the curve rounded, as a pixel on it
         // would be, and no long chord between rounded points crosses it.
         const double angle = from + step * (i - 1);
-        if (!part) {
-            parts.emplace_back();
-            part = &parts.back();
-            add(i == 1 ? pixel_at(arc, from) : pixel_at(arc, angle));
-        }
+        if (!part) add(i == 1 ? pixel_at(arc, from) : pixel_at(arc, angle));
         const double length = std::hypot(x1 - x0, y1 - y0);
         const int pieces = (std::max)(1, static_cast<int>(std::ceil(length / max_piece)));
         if (pieces > 1) {

@@ -55,13 +55,15 @@ struct EndPieces {
 };
 EndPieces arc_end_piece_pixels(const ArcGeometry& arc);
 
-// The parts of the arc that come within a pixel of `visible` (the page,
-// grown), as polylines of points of the ellipse, each no more than
-// max_piece pixels from the next; a part that reaches an end of the arc
-// begins at its start pixel or ends at its end pixel. The parts are found on
-// chords a sixteenth of a pixel from the curve (a whole turn of radius
-// 65,536 is under 2,300 of them), so the time is that of the chords plus
-// the length near the page.
+// The parts of the arc inside `visible`, as polylines of points of the
+// ellipse, each no more than max_piece pixels from the next (a part that
+// reaches an end of the arc begins at its start pixel or ends at its end
+// pixel). A part ends at its last point inside `visible`: with `visible`
+// the page grown by the pen's reach and 2 more, what is cut off lies off the
+// page, and the parts need no clipping. They are found on chords a
+// sixteenth of a pixel from the curve (a whole turn of radius 65,536 is
+// under 2,300 of them, and runs of them far from `visible` are passed over
+// at once), so the time is that of the length near the page.
 constexpr double max_piece = 2.0;
 std::vector<std::vector<Point64>> arc_parts_near(const ArcGeometry& arc, const Bounds& visible);
 

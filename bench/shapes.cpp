@@ -1,6 +1,7 @@
 // shapes_bench: the shape and pixel calls timed side by side with the raw GDI
 // calls that draw the same thing into a memory DC of the same size (Ellipse,
-// Arc, Pie, Polygon, Polyline, SetPixel/GetPixel), a flood fill of a
+// Arc, Pie, Polygon, Polyline, SetPixel/GetPixel; arcs with the end pixels
+// they light, a huge arc as the polyline it is drawn as), a flood fill of a
 // 640 x 480 region, lines reaching far beyond the page, and the screen
 // refresh of thick and huge shapes. Each figure is the median of several
 // batches; library and GDI batches alternate.
@@ -17,6 +18,7 @@
 #include "bench_clock.h"
 #include "raw_page.h"
 #include "graphics.h"
+#include "core/arcs.h"
 #include "core/library_state.h"
 
 namespace {
@@ -104,16 +106,52 @@ void measure_shapes() {
                 const int x = 100 + (i & 63);
                 Ellipse(dc, x - 40, 75, x + 41, 126);
             });
+    // Arcs and pies light their end pieces' pixels after the curve: the raw
+    // side sets the same pixels with SetPixelV.
+    const EndPieces arc_ends_lit = arc_end_piece_pixels({300, 100, 40, 40, 30, 170});
+    const EndPieces pie_ends_lit = arc_end_piece_pixels({300, 300, 40, 40, 30, 170});
     compare("draw_arc (r 40, 30..200)", [](int i) { draw_arc(300 + (i & 63), 100, 30, 200, 40); },
-            [dc](int i) {
+            [&](int i) {
                 const int x = 300 + (i & 63);
                 Arc(dc, x - 40, 60, x + 41, 141, x + 56756, 100 - 32768, x - 61584, 100 + 22415);
+                for (int k = 0; k < arc_ends_lit.count; ++k)
+                    SetPixelV(dc, static_cast<int>(arc_ends_lit.pixels[k].x) + (i & 63),
+                              static_cast<int>(arc_ends_lit.pixels[k].y), RGB(255, 255, 0));
             });
     compare("fill_pie (r 40, 30..200)", [](int i) { fill_pie(300 + (i & 63), 300, 30, 200, 40); },
-            [dc](int i) {
+            [&](int i) {
                 const int x = 300 + (i & 63);
                 Pie(dc, x - 40, 260, x + 41, 341, x + 56756, 300 - 32768, x - 61584, 300 + 22415);
+                for (int k = 0; k < pie_ends_lit.count; ++k)
+                    SetPixelV(dc, static_cast<int>(pie_ends_lit.pixels[k].x) + (i & 63),
+                              static_cast<int>(pie_ends_lit.pixels[k].y), RGB(255, 255, 0));
             });
+    // An arc of radius 40,000 across the page is drawn as the core's
+    // polyline: the raw side draws the same clipped runs with Polyline,
+    // computed once (both end pixels are off the page).
+    {
+        const ArcGeometry big{600 - 40000, 240, 40000, 40000, 270, 180};
+        const Bounds near_page{-4, -4, width + 3, height + 3};
+        std::vector<std::vector<POINT>> runs;
+        std::vector<std::vector<Point64>> clipped;
+        for (const std::vector<Point64>& part : arc_parts_near(big, near_page))
+            for (const std::vector<Point64>& run : clip_polyline(part, near_page))
+                clipped.push_back(run);
+        for (const std::vector<Point64>& run : clipped) {
+            std::vector<POINT> points;
+            for (const Point64& p : run)
+                points.push_back(POINT{static_cast<int>(p.x), static_cast<int>(p.y)});
+            // The cosmetic pen lights the last point through one more.
+            points.push_back(POINT{points.back().x + 1, points.back().y});
+            runs.push_back(points);
+        }
+        compare("draw_arc (r 40000, -90..90, polyline)",
+                [](int) { draw_arc(600 - 40000, 240, -90, 90, 40000); },
+                [&](int) {
+                    for (const std::vector<POINT>& run : runs)
+                        Polyline(dc, run.data(), static_cast<int>(run.size()));
+                });
+    }
     const int star[] = {100, 10, 140, 140, 35, 55, 165, 55, 60, 140};
     const POINT star_points[] = {{100, 10}, {140, 140}, {35, 55}, {165, 55}, {60, 140}};
     compare("fill_polygon (5-point star)", [&](int) { fill_polygon(5, star); },

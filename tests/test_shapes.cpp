@@ -140,6 +140,39 @@ TEST_F(Shapes, PolygonsFillByTheEvenOddRule) {
     EXPECT_EQ(outline.at(20, 120), yellow); // the polyline's last point
 }
 
+TEST_F(Shapes, PointsThatShareOnePixelLightItInEveryShape) {
+    struct Shape {
+        const char* name;
+        void (*draw)(int, const int*);
+    };
+    const Shape shapes[] = {
+        {"outline", draw_polygon}, {"filled", fill_polygon}, {"polyline", draw_polyline}};
+    for (int count : {3, 4, 1000, 1 << 22}) {
+        const std::vector<int> xy = [&] {
+            std::vector<int> points;
+            for (int i = 0; i < count; ++i) points.insert(points.end(), {50, 60});
+            return points;
+        }();
+        for (int thickness : {1, 3}) {
+            set_line_style(0, 0, thickness);
+            for (const Shape& shape : shapes) {
+                SCOPED_TRACE(testing::Message() << shape.name << " of " << count
+                                                << " points, thickness " << thickness);
+                test::paint_page(*state, 0, black);
+                state->error_code = 0;
+                shape.draw(count, xy.data());
+                EXPECT_EQ(get_error_code(), 0);
+                // The pixel, or a thick pen's square around it.
+                const test::Snapshot s = shot();
+                int lit = 0;
+                for (COLORREF pixel : s.pixels) lit += pixel != black;
+                EXPECT_EQ(s.at(50, 60), yellow);
+                EXPECT_EQ(lit, thickness * thickness);
+            }
+        }
+    }
+}
+
 TEST_F(Shapes, PolylinesLightTheirLastPointAndNothingBeyondIt) {
     // Straight and 45-degree segments light the same pixels everywhere: each
     // segment its length plus one, shared corners once.

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/arcs.h"
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "core/library_state.h"
+#include "core/lines.h"
 #include "core/primitives.h"
 #include "core/refresh.h"
 #include "graphics.h"
@@ -93,6 +95,9 @@ void draw_points(WindowState& state, const int* xy, int count, PointsShape shape
         extent.top = (std::min)(extent.top, std::int64_t{xy[2 * i + 1]});
         extent.bottom = (std::max)(extent.bottom, std::int64_t{xy[2 * i + 1]});
     }
+    // Points that all lie on one pixel outline that pixel, whatever the
+    // shape: the platform's polygon of no area draws nothing.
+    if (extent.left == extent.right && extent.top == extent.bottom) count = 1;
     if (extent.left < clip.left || extent.right > clip.right || extent.top < clip.top ||
         extent.bottom > clip.bottom) {
         std::vector<Point64> points(static_cast<size_t>(count));
@@ -112,6 +117,44 @@ void draw_points(WindowState& state, const int* xy, int count, PointsShape shape
 
 void polygon_call(int count, const int* points, PointsShape shape) {
     draw_points(*current_window_state(nullptr), points, count, shape);
+}
+
+// Keeps the `count` pixels `pixels` that are on the page, as x, y pairs in
+// `xy`; returns how many.
+int pixels_on_page(const WindowState& state, const Point64* pixels, int count, int* xy) {
+    const Bounds page = page_bounds(state, 0);
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const Point64& p = pixels[i];
+        if (p.x < page.left || p.x > page.right || p.y < page.top || p.y > page.bottom) continue;
+        xy[2 * kept] = static_cast<int>(p.x);
+        xy[2 * kept + 1] = static_cast<int>(p.y);
+        ++kept;
+    }
+    return kept;
+}
+
+// An arc the platform cannot draw as a curve: shorter than its end pieces,
+// it is the line between its end pixels; of a radius beyond the platform's
+// range, the polyline the core computes. Either way its end pixels are then
+// set, whatever the line style.
+void draw_arc_by_points(WindowState& state, const ArcGeometry& arc, bool short_arc) {
+    const ArcEnds ends = arc_ends(arc);
+    if (short_arc) {
+        if (!draw_line_on_page(state, ends.start.x, ends.start.y, ends.end.x, ends.end.y)) {
+            record_error(state, error_code::page_lock_timed_out);
+            return;
+        }
+    } else {
+        for (const std::vector<Point64>& part :
+             arc_parts_near(arc, page_bounds(state, reach_of(state) + 2)))
+            draw_points(state, part, PointsShape::polyline);
+    }
+    const Point64 both[] = {ends.start, ends.end};
+    int lit[4];
+    const int count = pixels_on_page(state, both, 2, lit);
+    if (count > 0 && !platform_draw_line(state, false, 0, 0, 0, 0, false, lit, count))
+        record_error(state, error_code::page_lock_timed_out);
 }
 
 // An ellipse, arc or pie slice around (x, y) with radii (rx, ry), sweeping
@@ -134,14 +177,25 @@ void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShap
                     PointsShape::polyline);
         return;
     }
-    if (!degrees || degrees->sweep == 360)
+    if (!degrees || degrees->sweep == 360) {
         shape = shape == CurveShape::arc ? CurveShape::ellipse
                 : shape == CurveShape::pie ? CurveShape::filled_ellipse
                                            : shape;
+        degrees = nullptr;
+    }
     // The radials as points far enough out that their direction is exact to
-    // well under a pixel on the ellipse.
+    // well under a pixel on the ellipse; and the pixels that finish the ends.
     int start_x = 0, start_y = 0, end_x = 0, end_y = 0;
+    int lit[2 * 16];
+    int lit_count = 0;
     if (degrees) {
+        const ArcGeometry arc{cx, cy, rx, ry, degrees->start, degrees->sweep};
+        const bool short_arc = arc_is_short(arc);
+        if (shape == CurveShape::arc && (short_arc || rx > largest_platform_arc_radius ||
+                                         ry > largest_platform_arc_radius)) {
+            draw_arc_by_points(state, arc, short_arc);
+            return;
+        }
         const double pi = 3.14159265358979323846;
         const double far_out = 65536.0;
         const double a = degrees->start * pi / 180.0;
@@ -150,9 +204,12 @@ void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShap
         start_y = y - static_cast<int>(std::lround(std::sin(a) * far_out));
         end_x = x + static_cast<int>(std::lround(std::cos(b) * far_out));
         end_y = y - static_cast<int>(std::lround(std::sin(b) * far_out));
+        const EndPieces pieces = arc_end_piece_pixels(arc);
+        lit_count = pixels_on_page(state, pieces.pixels, pieces.count, lit);
     }
     const Box box{x - rx, y - ry, x + rx + 1, y + ry + 1};
-    if (!platform_draw_curve(state, shape, box, start_x, start_y, end_x, end_y)) {
+    if (!platform_draw_curve(state, shape, box, start_x, start_y, end_x, end_y, lit,
+                             lit_count)) {
         record_error(state, error_code::page_lock_timed_out);
         return;
     }

@@ -141,13 +141,15 @@ void set_viewport(int left, int top, int right, int bottom, int clip);
 // 3 o'clock, along the radial from the centre; an arc runs counter-clockwise
 // from start to end (350 to 10 sweeps 20 degrees), a difference of 360 or
 // more either way sweeps the whole ellipse and equal angles otherwise draw
-// nothing. A radius 0 draws the point or line the shape collapses to; a
+// nothing. An arc and a pie's outline light both end points (where the
+// radials cross the ellipse); an arc shorter than 4 pixels is the line
+// between them. A radius 0 draws the point or line the shape collapses to; a
 // negative radius or one above 65,536 records -11 and draws nothing.
 // Points are `count` x, y pairs; polygons are filled by the even-odd rule and
-// closed by a line from the last point to the first; 1 or 2 points draw a
-// point or a line; a count below 0 or above 4,194,304, or a null array with a
-// count above 0, records -11 and draws nothing. Coordinates may be any int:
-// only what lies on the page is drawn.
+// closed by a line from the last point to the first; 1 or 2 points, or
+// points all on one pixel, draw a point or a line; a count below 0 or above
+// 4,194,304, or a null array with a count above 0, records -11 and draws
+// nothing. Coordinates may be any int: only what lies on the page is drawn.
 // get_pixel gives a palette number 0..15 when the pixel has the colour of a
 // palette entry (the lowest such number), otherwise the packed 0x00BBGGRR
 // value; a packed value 0..15 comes back as 0x01000000 | value, which every

@@ -70,9 +70,11 @@ enum class CurveShape {
 
 // Draws a curve of the ellipse inside `box` (right and bottom exclusive);
 // arcs and pies run counter-clockwise from the radial through `start` to the
-// radial through `end` (ignored by the whole ellipses).
+// radial through `end` (ignored by the whole ellipses). Then sets the
+// `lit_count` pixels `lit_xy` (x, y pairs, on the page) in the pen's colour:
+// the ends the core decided the curve lights.
 bool platform_draw_curve(WindowState& state, CurveShape shape, const Box& box, int start_x,
-                         int start_y, int end_x, int end_y);
+                         int start_y, int end_x, int end_y, const int* lit_xy, int lit_count);
 
 // Sets the pixel (x, y) in viewport coordinates, inside the clip rectangle.
 bool platform_put_pixel(WindowState& state, int x, int y, Rgb color);

@@ -151,7 +151,7 @@ bool platform_draw_points(WindowState& state, const int* xy, int count, PointsSh
 }
 
 bool platform_draw_curve(WindowState& state, CurveShape shape, const Box& box, int start_x,
-                         int start_y, int end_x, int end_y) {
+                         int start_y, int end_x, int end_y, const int* lit_xy, int lit_count) {
     ActivePage page(state);
     if (!page.held()) return false;
     HDC dc = page.dc();
@@ -176,6 +176,8 @@ bool platform_draw_curve(WindowState& state, CurveShape shape, const Box& box, i
         break;
     }
     }
+    for (int i = 0; i < lit_count; ++i)
+        SetPixelV(dc, lit_xy[2 * i], lit_xy[2 * i + 1], pen_color(state));
     return true;
 }
 

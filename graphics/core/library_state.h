@@ -10,8 +10,9 @@
 constexpr int no_current_window = -3;
 
 struct LibraryState {
-    // Registry of windows, used by the caller's thread only. The index is the
-    // window number; numbers are never reused. A closed window's slots are
+    // Registry of windows, read and written only under the library lock
+    // (core/library_lock.h), from any thread. The index is the window
+    // number; numbers are never reused. A closed window's slots are
     // null. The registry holds each open window's record (as do its window
     // thread and any waiting read_key); close_window lets its hold go.
     std::vector<HWND> window_handles;
@@ -23,7 +24,7 @@ struct LibraryState {
     // window's reset, the standard colours after every reset.
     Rgb palette[16] = {};
 
-    // The schedule of wait_for_frame, used by the caller's thread only.
+    // The schedule of wait_for_frame, used under the library lock.
     FrameClock frame_clock;
 
     // The platform keeps its own process-wide data (module handle, print
@@ -31,6 +32,8 @@ struct LibraryState {
 };
 
 extern LibraryState library;
+
+// These three read the registry: call them under the library lock.
 
 // The record of `window`, or, for a null handle, the current window's record.
 // With no current window it shows the error box and ends the process; a

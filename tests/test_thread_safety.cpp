@@ -1,9 +1,10 @@
-// Public calls from several threads at once: windows opened and closed on one
-// thread while others draw, flip pages and read; windows opened while mouse
+// Public calls from several threads at once: four threads each opening and
+// closing windows, drawing, flipping pages and reading; windows opened while mouse
 // handlers run on a window thread. Nothing may crash, hang or be lost, and
 // the registry must agree with is_window_open afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +61,78 @@ void join_or_end(std::vector<std::thread>& threads, std::atomic<int>& ended, DWO
     for (std::thread& thread : threads) thread.join();
 }
 
+// What one worker thread does, over and over: opens a window of its own (it
+// becomes current, and gets a key), draws, flips pages, reads, then makes
+// the base window current again and closes its own. Only open_window makes
+// a window current other than the base one, and a worker closes only its own
+// window after that, so the current window is always an open one: no
+// drawing call ever finds none.
+struct Worker {
+    int base;
+    HWND base_window;
+    std::atomic<bool>& stop;
+    Problems& problems;
+    std::vector<int> opened;  // numbers it was given
+    int cycles = 0;
+
+    void run() {
+        for (int i = 0; !stop; ++i, ++cycles) {
+            const int number = open_window(small_width, small_height, "hammer", 260, 40 * (i % 8),
+                                           false, false);
+            if (number < 0) {
+                problems.add("open_window failed");
+                continue;
+            }
+            opened.push_back(number);
+            if (!is_window_open(number)) problems.add("a window just opened is not open");
+            PostMessageA(base_window, WM_CHAR, 'b', 1);
+            draw(i);
+            flip(i);
+            read();
+            if (!set_current_window(base)) problems.add("the base window is not open");
+            close_window(number);
+            if (is_window_open(number)) problems.add("a window just closed is open");
+        }
+    }
+
+    // On whatever window is current.
+    void draw(int i) {
+        set_draw_color(i % 16);
+        set_fill_style(1 + i % 11, (i + 3) % 16);
+        draw_line(0, i % 150, 199, 149 - i % 150);
+        fill_bar(i % 180, 5, i % 180 + 20, 40);
+        put_pixel(i % 200, 30, i % 16);
+        draw_circle(100, 75, i % 70);
+        draw_text_at(5, 120, "threads");
+    }
+
+    void flip(int i) {
+        set_active_page(i % 2);
+        set_visual_page((i + 1) % 2);
+        refresh_window();
+        if (i % 8 == 0) clear_page();
+    }
+
+    // Every colour drawn (and the background) is a palette colour, 0..15,
+    // and every window is one of the two sizes; a key read is one posted, or
+    // 0 when its window closed while the read waited.
+    void read() {
+        const int pixel = get_pixel(cycles % small_width, 20);  // on both sizes' pages
+        if (pixel < 0 || pixel > 15) problems.add("pixel " + std::to_string(pixel));
+        const int width = get_window_width(), height = get_window_height();
+        if (width != base_width && width != small_width)
+            problems.add("width " + std::to_string(width));
+        if (height != base_height && height != small_height)
+            problems.add("height " + std::to_string(height));
+        if (!is_window_open(base)) problems.add("the base window is not open");
+        if (key_waiting()) {
+            const int key = read_key();
+            if (key != 'b' && key != 0) problems.add("key " + std::to_string(key));
+        }
+        get_error_code();
+    }
+};
+
 TEST(ThreadSafety, FourThreadsOpenCloseDrawFlipAndReadAtOnce) {
     const int base = open_window(base_width, base_height, "base", 0, 0, true, false);
     ASSERT_GE(base, 0);
@@ -68,96 +141,34 @@ TEST(ThreadSafety, FourThreadsOpenCloseDrawFlipAndReadAtOnce) {
     std::atomic<bool> stop{false};
     std::atomic<int> ended{0};
     Problems problems;
-    std::vector<int> opened;  // by the window thread below, read after it ends
-    std::atomic<int> draws{0}, flips{0}, reads{0};
-
+    std::vector<Worker> workers(4, Worker{base, base_window, stop, problems, {}});
     std::vector<std::thread> threads;
-    // Opens a window (it becomes current), gives it a key, makes the base
-    // window current again and closes the new one: the current window is
-    // always an open one, so the others never draw without a window.
-    threads.emplace_back([&] {
-        while (!stop) {
-            const int number = open_window(small_width, small_height, "hammer", 260, 0, false,
-                                           false);
-            if (number < 0) {
-                problems.add("open_window failed");
-                continue;
-            }
-            opened.push_back(number);
-            PostMessageA(window_handles[number], WM_CHAR, 'k', 1);
-            PostMessageA(base_window, WM_CHAR, 'b', 1);
-            if (!is_window_open(number)) problems.add("a window just opened is not open");
-            if (!set_current_window(base)) problems.add("the base window is not open");
-            close_window(number);
-            if (is_window_open(number)) problems.add("a window just closed is open");
-        }
-        ++ended;
-    });
-    // Draws on whatever window is current.
-    threads.emplace_back([&] {
-        for (int i = 0; !stop; ++i, ++draws) {
-            set_draw_color(i % 16);
-            set_fill_style(1 + i % 11, (i + 3) % 16);
-            draw_line(0, i % 150, 199, 149 - i % 150);
-            fill_bar(i % 180, 5, i % 180 + 20, 40);
-            put_pixel(i % 200, 100, i % 16);
-            draw_circle(100, 75, i % 70);
-            draw_text_at(5, 120, "threads");
-        }
-        ++ended;
-    });
-    // Flips and shows pages.
-    threads.emplace_back([&] {
-        for (int i = 0; !stop; ++i, ++flips) {
-            set_active_page(i % 2);
-            set_visual_page((i + 1) % 2);
-            refresh_window();
-            if (i % 8 == 0) clear_page();
-        }
-        ++ended;
-    });
-    // Reads pixels, sizes, keys and errors. Every colour drawn (and the
-    // background) is a palette colour, 0..15, and every window is one of the
-    // two sizes; a key read is one posted, or 0
-    // when its window closed while the read waited.
-    threads.emplace_back([&] {
-        while (!stop) {
-            const int pixel = get_pixel(reads % small_width, 20);  // on both sizes' pages
-            if (pixel < 0 || pixel > 15) problems.add("pixel " + std::to_string(pixel));
-            const int width = get_window_width(), height = get_window_height();
-            if (width != base_width && width != small_width)
-                problems.add("width " + std::to_string(width));
-            if (height != base_height && height != small_height)
-                problems.add("height " + std::to_string(height));
-            if (!is_window_open(base)) problems.add("the base window is not open");
-            if (key_waiting()) {
-                const int key = read_key();
-                if (key != 'b' && key != 'k' && key != 0) problems.add("key " + std::to_string(key));
-            }
-            get_error_code();
-            ++reads;
-        }
-        ++ended;
-    });
+    for (Worker& worker : workers)
+        threads.emplace_back([&worker, &ended] {
+            worker.run();
+            ++ended;
+        });
 
     Sleep(3000);
     stop = true;
-    // A read may be waiting on the base window: a key lets it go on.
-    const bool woken = test::wait_until([&] {
+    // A read may be waiting on the base window: keys let it go on.
+    const bool all_ended = test::wait_until([&] {
         PostMessageA(base_window, WM_CHAR, 'b', 1);
         return ended.load() == static_cast<int>(threads.size());
     }, 10000);
-    join_or_end(threads, ended, woken ? 0 : 10000);
+    join_or_end(threads, ended, all_ended ? 0 : 10000);
 
     EXPECT_EQ(problems.count(), 0) << problems.summary();
-    EXPECT_GT(opened.size(), 5u);
-    EXPECT_GT(draws.load(), 10);
-    EXPECT_GT(flips.load(), 10);
-    EXPECT_GT(reads.load(), 10);
-
-    // The registry: every number ever given is closed except the base
-    // window's, which is current; the closed windows are gone.
-    EXPECT_EQ(window_count, first_number + static_cast<int>(opened.size()));
+    // The registry: every number was given once, to one thread; every one is
+    // closed again but the base window's, which is current.
+    std::vector<int> given;
+    for (const Worker& worker : workers) {
+        EXPECT_GT(worker.cycles, 2);
+        given.insert(given.end(), worker.opened.begin(), worker.opened.end());
+    }
+    std::sort(given.begin(), given.end());
+    EXPECT_EQ(std::adjacent_find(given.begin(), given.end()), given.end()) << "a number given twice";
+    EXPECT_EQ(window_count, first_number + static_cast<int>(given.size()));
     for (int number = first_number; number < window_count; ++number) {
         EXPECT_FALSE(is_window_open(number)) << number;
         EXPECT_EQ(window_handles[number], nullptr) << number;

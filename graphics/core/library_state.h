@@ -19,6 +19,9 @@ struct LibraryState {
     std::vector<WindowState*> window_records;
     int window_count = 0;                   // windows ever opened
     int current_window = no_current_window; // the last one opened, while open
+    // Calls of open_window and close_window waiting without the library lock
+    // for a window thread to start or end (core/windows.cpp).
+    int windows_changing = 0;
 
     // The 16 palette colours shared by all windows: zeros until the first
     // window's reset, the standard colours after every reset.

@@ -12,10 +12,38 @@
 
 namespace {
 
+// Longest wait of the exit handler for other threads' opens and closes.
+constexpr double exit_wait_ms = 10000;
+
 // Runs when the process ends through exit (or main returns), before the
 // program's and the library's static objects are destroyed: every window is
 // closed and its thread has ended, so no window thread runs while they go.
-void close_windows_at_exit() { close_window(-2); }
+// Other threads may be opening or closing windows at that moment: their
+// windows are closed too, and the handler waits (bounded) until none of
+// them is between its window thread and the registry. It keeps the library
+// lock: from then on other threads' calls wait until the process ends, and
+// none touches what the exit destroys.
+void close_windows_at_exit() {
+    platform_lock_library();  // kept
+    const double give_up = platform_now_ms() + exit_wait_ms;
+    for (;;) {
+        close_window(-2);
+        if (library.windows_changing == 0 || platform_now_ms() > give_up) return;
+        const LibraryUnlock unlocked;
+        platform_sleep_until(platform_now_ms() + 1);
+    }
+}
+
+// Counts a call of open_window or close_window in library.windows_changing
+// while it waits for a window thread without the library lock. Declared
+// after the LibraryGuard it works under, before the LibraryUnlock.
+class WindowChanging {
+public:
+    WindowChanging() { ++library.windows_changing; }
+    ~WindowChanging() { --library.windows_changing; }
+    WindowChanging(const WindowChanging&) = delete;
+    WindowChanging& operator=(const WindowChanging&) = delete;
+};
 
 // Closes open window `number`; any other number does nothing. Called under
 // the library lock. The slot is emptied first, under the lock: the number
@@ -29,6 +57,7 @@ void close_registered_window(int number) {
     library.window_handles[number] = nullptr;
     library.window_records[number] = nullptr;
     if (number == library.current_window) library.current_window = no_current_window;
+    const WindowChanging changing;
     const LibraryUnlock unlocked;
     platform_close_window(*state);
 }
@@ -70,6 +99,7 @@ int open_window(int width, int height, const char* title, int left, int top,
         // makes and shows the window (activation), and they may be running
         // a mouse handler that waits for this lock: it is let go meanwhile.
         // The record is no one else's until it is registered.
+        const WindowChanging changing;
         const LibraryUnlock unlocked;
         // From here on the record is held by the window thread and the
         // registry, or has been released by the platform when no thread

@@ -10,9 +10,10 @@
 //                       main thread waits in read_key
 //   read-while-closing  waits in read_key on another thread while the main
 //                       thread closes the window
-//   close-all-while-drawing  draws on the main thread while another thread
-//                       closes every window; the drawing that follows finds
-//                       no current window
+//   close-all-while-drawing  draws on the main thread in window 0 of ten
+//                       while another thread closes every window; the
+//                       drawing that follows finds no current window, and
+//                       the process ends while that thread still closes
 //   long-title          opens a window with a 40,000-character title
 //   exit-with-windows   returns from main with busy windows open; an exit
 //                       handler that runs after the library's checks that no
@@ -104,7 +105,8 @@ int read_while_closing() {
 }
 
 int close_all_while_drawing() {
-    open_window(320, 240, "drawing", 0, 0, false, false);
+    for (int n = 0; n < 10; ++n) open_window(320, 240, "drawing", 20 * n, 0, false, false);
+    set_current_window(0);  // closed first: the others are still closing at the exit
     std::thread closer([] {
         Sleep(300);
         close_window(-2);

@@ -1,11 +1,19 @@
 // The library lock on this platform: a critical section, which costs a few
-// tens of nanoseconds when no other thread holds it (docs/performance.md).
+// hundredths of a microsecond when no other thread holds it
+// (docs/performance.md), with a hand-over that keeps it fair.
 #include <windows.h>
+
+#include <atomic>
 
 #include "platform/platform.h"
 
 namespace {
 
+// A critical section, made fair enough that a thread calling the library in
+// a tight loop cannot keep another out: a thread that lets the lock go while
+// another waits for it hands it over (handoff_), and a thread that then finds
+// it free without having waited steps back until the waiter has it. A call
+// that finds the lock free and owes nobody costs one try-enter and a load.
 class LibraryLock {
 public:
     LibraryLock() { InitializeCriticalSection(&section_); }
@@ -13,11 +21,25 @@ public:
     // calls while the process's static objects go.
 
     void enter() {
-        EnterCriticalSection(&section_);
+        for (;;) {
+            if (TryEnterCriticalSection(&section_)) {
+                // Re-entered by its owner, or free and owed to nobody.
+                if (depth_ > 0 || !handoff_.load(std::memory_order_relaxed)) break;
+                LeaveCriticalSection(&section_);
+                SwitchToThread();
+                continue;
+            }
+            waiting_.fetch_add(1);
+            EnterCriticalSection(&section_);
+            waiting_.fetch_sub(1);
+            handoff_.store(false);
+            break;
+        }
         ++depth_;
     }
+
     void leave() {
-        --depth_;
+        if (--depth_ == 0 && waiting_.load(std::memory_order_relaxed) > 0) handoff_.store(true);
         LeaveCriticalSection(&section_);
     }
 
@@ -46,6 +68,8 @@ private:
 
     CRITICAL_SECTION section_;
     int depth_ = 0;
+    std::atomic<int> waiting_{0};       // threads in EnterCriticalSection
+    std::atomic<bool> handoff_{false};  // the last owner left while some waited
 };
 
 // Made by the first call of any thread (a static local is made exactly once),

@@ -18,6 +18,7 @@
 #include "raw_page.h"
 #include "graphics.h"
 #include "core/fonts.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "platform/win32/page_lock.h"
 #include "platform/win32/platform_window.h"
@@ -437,6 +438,8 @@ void measure_references(WindowState& state) {
     run("current_window_state", find_state);
     run("InvalidateRect, other thread", invalidate);
     run("PostMessage, other thread", post);
+    // Every public call takes it once (docs/design.md, the library lock).
+    run("library lock take + release", [](int) { const LibraryGuard guard; });
     for (const Row& row : rows) std::printf("  %-36s %10.3f\n", row.name, row.us);
     // Taking a kernel mutex twice per call (the drawing and the conversion of
     // the refreshed rectangle) and invalidating from the caller's thread.

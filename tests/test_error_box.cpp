@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ErrorCase{"draw-before-open", no_window, 0},
                     // Window 0 is still open, but the current one was closed.
                     ErrorCase{"draw-after-close", no_window, 0},
+                    // Another thread closes every window while the main
+                    // thread draws: the draw under way ends whole, and the
+                    // next one finds no window.
+                    ErrorCase{"close-all-while-drawing", no_window, 0},
                     // Registration fails: the box shows the system's reason and
                     // open_window returns -1 (the child then exits 0 itself).
                     ErrorCase{"class-taken", nullptr, ERROR_CLASS_ALREADY_EXISTS}));

@@ -47,10 +47,8 @@ TEST(SpecialKeyScanCode, OtherKeysQueueNothing) {
 
 // Bytes waiting in a window's queue (the test looks; the library never counts).
 size_t queued_key_count(WindowState& state) {
-    EnterCriticalSection(&test::platform(state).key_lock);
-    const size_t count = test::platform(state).key_queue.size();
-    LeaveCriticalSection(&test::platform(state).key_lock);
-    return count;
+    const KeyQueueGuard guard(test::platform(state));
+    return test::platform(state).key_queue.size();
 }
 
 // lParam of a key message: repeat count, the key's scan code, and for a

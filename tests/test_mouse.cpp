@@ -58,23 +58,19 @@ protected:
     }
 
     Positions queue(int kind) {
-        EnterCriticalSection(&test::platform(state()).mouse_lock);
+        const MouseGuard guard(test::platform(state()));
         const auto& q = test::platform(state()).mouse_queues[kind];
-        Positions positions(q.begin(), q.end());
-        LeaveCriticalSection(&test::platform(state()).mouse_lock);
-        return positions;
+        return Positions(q.begin(), q.end());
     }
 
     void set_keep(int kind, bool keep) {
-        EnterCriticalSection(&test::platform(state()).mouse_lock);
+        const MouseGuard guard(test::platform(state()));
         test::platform(state()).mouse_keep[kind] = keep;
-        LeaveCriticalSection(&test::platform(state()).mouse_lock);
     }
 
     void set_handler(int kind, MouseHandler handler) {
-        EnterCriticalSection(&test::platform(state()).mouse_lock);
+        const MouseGuard guard(test::platform(state()));
         test::platform(state()).mouse_handlers[kind] = handler;
-        LeaveCriticalSection(&test::platform(state()).mouse_lock);
     }
 
     void expect_position(int x, int y) {

@@ -183,10 +183,8 @@ TEST_F(MouseInput, RealClicksArriveInClientCoordinatesWhereverTheWindowIs) {
         test::click_at(window_, 200, 150, 1);
         ASSERT_TRUE(test::wait_until([&] { return get_mouse_x() == 200; }));
         ASSERT_TRUE(test::wait_until([&] {
-            EnterCriticalSection(&test::platform(*state).mouse_lock);
-            const size_t n = test::platform(*state).mouse_queues[MOUSE_LEFT_UP].size();
-            LeaveCriticalSection(&test::platform(*state).mouse_lock);
-            return n == 2;
+            const MouseGuard guard(test::platform(*state));
+            return test::platform(*state).mouse_queues[MOUSE_LEFT_UP].size() == 2;
         }));
         EXPECT_EQ(take_all(MOUSE_LEFT_UP), (std::vector<Point>{{11, 12}, {200, 150}}));
         EXPECT_EQ(get_mouse_y(), 150);

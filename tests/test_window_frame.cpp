@@ -123,10 +123,8 @@ TEST(WindowFrame, CaptionlessWindowIsDraggedByItsFrameAndKeepsItsClientArea) {
                            std::to_string(inside.y) + " sleep 0.1 click 1");
     WindowState& state = test::state_of(number);
     EXPECT_TRUE(test::wait_until([&] {
-        EnterCriticalSection(&test::platform(state).mouse_lock);
-        const bool pressed = !test::platform(state).mouse_queues[WM_LBUTTONDOWN - WM_MOUSEMOVE].empty();
-        LeaveCriticalSection(&test::platform(state).mouse_lock);
-        return pressed;
+        const MouseGuard guard(test::platform(state));
+        return !test::platform(state).mouse_queues[WM_LBUTTONDOWN - WM_MOUSEMOVE].empty();
     }, 3000));
     EXPECT_EQ(state.mouse_x(), 50);
     EXPECT_EQ(state.mouse_y(), 50);

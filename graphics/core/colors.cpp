@@ -1,5 +1,6 @@
 #include "core/colors.h"
 
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "graphics.h"
 
@@ -18,6 +19,7 @@ void fill_palette() {
 }
 
 void set_draw_color(int color) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     state.draw_color = color;
     state.draw_rgb = resolve_color(color);
@@ -29,6 +31,7 @@ void set_draw_color(int color) {
 }
 
 void set_background_color(int color) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     state.background_color = color;
     state.background_rgb = resolve_color(color);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/lines.h"
 #include "graphics.h"
@@ -29,27 +30,37 @@ void line_from_position(WindowState& state, int x, int y) {
 }  // namespace
 
 void move_to(int x, int y) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     state.position_x = x;
     state.position_y = y;
 }
 
 void move_relative(int dx, int dy) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     state.position_x = offset(state.position_x, dx);
     state.position_y = offset(state.position_y, dy);
 }
 
 void line_to(int x, int y) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     line_from_position(state, x, y);
 }
 
 void line_relative(int dx, int dy) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     line_from_position(state, offset(state.position_x, dx), offset(state.position_y, dy));
 }
 
-int get_x(void) { return current_window_state(nullptr)->position_x; }
+int get_x(void) {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->position_x;
+}
 
-int get_y(void) { return current_window_state(nullptr)->position_y; }
+int get_y(void) {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->position_y;
+}

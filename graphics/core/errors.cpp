@@ -1,5 +1,6 @@
 #include "core/errors.h"
 
+#include "core/library_lock.h"
 #include "core/library_state.h"
 
 namespace {
@@ -17,13 +18,13 @@ constexpr ErrorEntry error_table[] = {
 
 }  // namespace
 
-void record_error(WindowState& state, int code) { state.error_code = code; }
+void record_error(WindowState& state, int code) { state.error_code.store(code); }
 
 int get_error_code() {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
-    const int code = state.error_code;
-    state.error_code = error_code::none;  // read once: the next check sees only new failures
-    return code;
+    // Read once: the next check sees only new failures.
+    return state.error_code.exchange(error_code::none);
 }
 
 const char* get_error_message(int code) {

@@ -2,6 +2,7 @@
 
 #include "core/colors.h"
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "graphics.h"
 
@@ -31,6 +32,7 @@ int fill_hatch_for(int style) {
 }
 
 void set_fill_style(int style, int color) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     const unsigned kind = static_cast<unsigned>(style);
     if (kind >= static_cast<unsigned>(fill_style_count)) {

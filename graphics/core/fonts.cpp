@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "graphics.h"
 
@@ -88,6 +89,7 @@ FontRequest font_request_for(int font, int direction, int char_size, int mult_x,
 }
 
 void set_text_style(int font, int direction, int char_size) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (font < 0 || font >= font_count) {
         record_error(state, error_code::bad_font);

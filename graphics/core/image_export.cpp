@@ -4,9 +4,11 @@
 
 #include "core/errors.h"
 #include "core/image_names.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/page_area.h"
 #include "core/print_layout.h"
+#include "core/record_hold.h"
 #include "graphics.h"
 #include "platform/platform.h"
 
@@ -78,15 +80,27 @@ bool print_window_image(WindowState& state, const char* title, double width_inch
                                     use_active_page);
 }
 
+// The public calls resolve the window under the library lock, then let it go
+// while the dialogs, the file and the printer are waited for: the record is
+// held meanwhile, and what they touch (the pages, under the page lock, and
+// the fixed fields) needs no library lock.
 bool save_image_file(const char* file_name, int left, int top, int right, int bottom,
                      bool use_active_page, HWND window) {
+    const LibraryGuard guard;
     WindowState* state = export_target(window);
-    return state && save_window_image(*state, file_name, left, top, right, bottom, use_active_page);
+    if (!state) return false;
+    const RecordHold hold(*state);
+    const LibraryUnlock unlocked;
+    return save_window_image(*state, file_name, left, top, right, bottom, use_active_page);
 }
 
 bool print_image(const char* title, double width_inches, double left_margin, double top_margin,
                  int left, int top, int right, int bottom, bool use_active_page, HWND window) {
+    const LibraryGuard guard;
     WindowState* state = export_target(window);
-    return state && print_window_image(*state, title, width_inches, left_margin, top_margin, left,
-                                       top, right, bottom, use_active_page);
+    if (!state) return false;
+    const RecordHold hold(*state);
+    const LibraryUnlock unlocked;
+    return print_window_image(*state, title, width_inches, left_margin, top_margin, left, top,
+                              right, bottom, use_active_page);
 }

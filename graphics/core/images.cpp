@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/refresh.h"
 #include "platform/platform.h"
@@ -65,6 +66,7 @@ bool put_image_touched(int width, int height, int origin_x, int origin_y, int x,
 }
 
 graphics_image* get_image(int left, int top, int right, int bottom) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     const PageArea area = viewport_area_on_page(state.width, state.height, state.viewport_left,
                                                 state.viewport_top, left, top, right, bottom);
@@ -79,6 +81,7 @@ graphics_image* get_image(int left, int top, int right, int bottom) {
 }
 
 void put_image(int x, int y, const graphics_image* image, int operation) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     PutOperation put;
     if (!image || !put_operation_for(operation, put)) {
@@ -104,17 +107,18 @@ int get_image_width(const graphics_image* image) { return image ? image->pixels.
 int get_image_height(const graphics_image* image) { return image ? image->pixels.height : 0; }
 
 graphics_image* load_image_file(const char* file_name) {
-    // Loading needs no window; the reason of a failure goes to the current
-    // window's error code when there is one.
-    WindowState* state = current_window_or_null();
-    if (!file_name) {
-        if (state) record_error(*state, error_code::bad_argument);
-        return nullptr;
+    // Loading needs no window, and touches nothing of the library: the file
+    // is read and decoded without the library lock. The reason of a failure
+    // goes to the error code of the window current when it is known, if any.
+    int failure = error_code::bad_argument;
+    if (file_name) {
+        std::unique_ptr<graphics_image> image(new (std::nothrow) graphics_image);
+        const ImageError loaded =
+            image ? platform_load_image_file(file_name, image->pixels) : ImageError::too_large;
+        if (loaded == ImageError::none) return image.release();
+        failure = image_error_code(loaded);
     }
-    std::unique_ptr<graphics_image> image(new (std::nothrow) graphics_image);
-    const ImageError loaded =
-        image ? platform_load_image_file(file_name, image->pixels) : ImageError::too_large;
-    if (loaded == ImageError::none) return image.release();
-    if (state) record_error(*state, image_error_code(loaded));
+    const LibraryGuard guard;
+    if (WindowState* state = current_window_or_null()) record_error(*state, failure);
     return nullptr;
 }

@@ -2,6 +2,7 @@
 // records are the platform's, filled by the window thread.
 #include "core/errors.h"
 #include "core/input.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "graphics.h"
 #include "platform/platform.h"
@@ -25,22 +26,31 @@ WindowState* state_for_kind(int kind) {
 }  // namespace
 
 bool key_down(int key) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     const int answer = platform_key_state(state, key_number_for(key));
     if (answer < 0) record_error(state, error_code::bad_argument);
     return answer > 0;
 }
 
-int get_mouse_x() { return current_window_state(nullptr)->mouse_x(); }
+int get_mouse_x() {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->mouse_x();
+}
 
-int get_mouse_y() { return current_window_state(nullptr)->mouse_y(); }
+int get_mouse_y() {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->mouse_y();
+}
 
 bool mouse_clicked(int kind) {
+    const LibraryGuard guard;
     WindowState* state = state_for_kind(kind);
     return state && platform_mouse_event_waiting(*state, kind);
 }
 
 bool get_mouse_click(int kind, int* x, int* y) {
+    const LibraryGuard guard;
     WindowState* state = state_for_kind(kind);
     int event_x = 0, event_y = 0;
     if (!state || !platform_take_mouse_event(*state, kind, event_x, event_y)) return false;
@@ -50,20 +60,24 @@ bool get_mouse_click(int kind, int* x, int* y) {
 }
 
 void clear_mouse_clicks(int kind) {
+    const LibraryGuard guard;
     if (WindowState* state = state_for_kind(kind)) platform_clear_mouse_events(*state, kind);
 }
 
 void set_mouse_keep_all(int kind, bool keep_all) {
+    const LibraryGuard guard;
     if (WindowState* state = state_for_kind(kind))
         platform_keep_mouse_events(*state, kind, keep_all);
 }
 
 void set_mouse_handler(int kind, graphics_mouse_handler handler) {
+    const LibraryGuard guard;
     if (WindowState* state = state_for_kind(kind))
         platform_set_mouse_handler(*state, kind, handler);
 }
 
 bool mouse_button_down(int button) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (button < 0 || button >= mouse_button_count) {
         record_error(state, error_code::bad_argument);
@@ -72,6 +86,12 @@ bool mouse_button_down(int button) {
     return platform_mouse_button_down(state, button);
 }
 
-int get_mouse_wheel() { return platform_mouse_wheel(*current_window_state(nullptr), false); }
+int get_mouse_wheel() {
+    const LibraryGuard guard;
+    return platform_mouse_wheel(*current_window_state(nullptr), false);
+}
 
-void reset_mouse_wheel() { platform_mouse_wheel(*current_window_state(nullptr), true); }
+void reset_mouse_wheel() {
+    const LibraryGuard guard;
+    platform_mouse_wheel(*current_window_state(nullptr), true);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/library_lock.h"
 #include "platform/platform.h"
 
 LibraryState library;
@@ -22,6 +23,11 @@ WindowState* current_window_or_null() {
 WindowState* current_window_state(HWND window) {
     if (window) return registered_window_state(window);
     if (WindowState* state = current_window_or_null()) return state;
-    platform_error_box("Drawing operation was attempted when there was no current window.");
+    {
+        // The box waits for the user, and showing it may wait for other
+        // window threads: no thread waits for this one's lock meanwhile.
+        const LibraryUnlock unlocked;
+        platform_error_box("Drawing operation was attempted when there was no current window.");
+    }
     std::exit(0);
 }

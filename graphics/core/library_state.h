@@ -10,20 +10,24 @@
 constexpr int no_current_window = -3;
 
 struct LibraryState {
-    // Registry of windows, used by the caller's thread only. The index is the
-    // window number; numbers are never reused. A closed window's slots are
+    // Registry of windows, read and written only under the library lock
+    // (core/library_lock.h), from any thread. The index is the window
+    // number; numbers are never reused. A closed window's slots are
     // null. The registry holds each open window's record (as do its window
     // thread and any waiting read_key); close_window lets its hold go.
     std::vector<HWND> window_handles;
     std::vector<WindowState*> window_records;
     int window_count = 0;                   // windows ever opened
     int current_window = no_current_window; // the last one opened, while open
+    // Calls of open_window and close_window waiting without the library lock
+    // for a window thread to start or end (core/windows.cpp).
+    int windows_changing = 0;
 
     // The 16 palette colours shared by all windows: zeros until the first
     // window's reset, the standard colours after every reset.
     Rgb palette[16] = {};
 
-    // The schedule of wait_for_frame, used by the caller's thread only.
+    // The schedule of wait_for_frame, used under the library lock.
     FrameClock frame_clock;
 
     // The platform keeps its own process-wide data (module handle, print
@@ -31,6 +35,8 @@ struct LibraryState {
 };
 
 extern LibraryState library;
+
+// These three read the registry: call them under the library lock.
 
 // The record of `window`, or, for a null handle, the current window's record.
 // With no current window it shows the error box and ends the process; a

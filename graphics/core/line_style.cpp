@@ -2,6 +2,7 @@
 
 #include "core/colors.h"
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "graphics.h"
 
@@ -106,6 +107,7 @@ bool pixel_dashes_for(int style, int pattern, PixelDashes& dashes) {
 }
 
 void set_line_style(int style, int pattern, int thickness) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (style < 0 || style > user_line_style) {
         // No dash record exists for it: the pens stay as they are.

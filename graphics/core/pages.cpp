@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/refresh.h"
 #include "graphics.h"
@@ -46,6 +47,7 @@ void clear_area(WindowState& state, const Box* area) {
 }  // namespace
 
 void set_active_page(int page) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (!is_page_number(page)) {
         record_error(state, error_code::bad_page);
@@ -55,6 +57,7 @@ void set_active_page(int page) {
 }
 
 void set_visual_page(int page) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (!is_page_number(page)) {
         record_error(state, error_code::bad_page);
@@ -64,13 +67,23 @@ void set_visual_page(int page) {
     show_visual_page(state);
 }
 
-int get_active_page() { return current_window_state(nullptr)->active_page.load(); }
+int get_active_page() {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->active_page.load();
+}
 
-int get_visual_page() { return current_window_state(nullptr)->visual_page.load(); }
+int get_visual_page() {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->visual_page.load();
+}
 
-void clear_page() { clear_area(*current_window_state(nullptr), nullptr); }
+void clear_page() {
+    const LibraryGuard guard;
+    clear_area(*current_window_state(nullptr), nullptr);
+}
 
 void clear_viewport() {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     const Box area = area_on_page(state.viewport_left, state.viewport_top, state.viewport_right,
                                   state.viewport_bottom, state.width, state.height);
@@ -83,11 +96,18 @@ void clear_viewport() {
     clear_area(state, &area);
 }
 
-int get_window_width() { return current_window_state(nullptr)->width; }
+int get_window_width() {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->width;
+}
 
-int get_window_height() { return current_window_state(nullptr)->height; }
+int get_window_height() {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->height;
+}
 
 void set_auto_refresh(bool on) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     const bool was = state.auto_refresh;
     state.auto_refresh = on;
@@ -95,4 +115,7 @@ void set_auto_refresh(bool on) {
     if (on && !was) show_visual_page(state);
 }
 
-void refresh_window() { show_visual_page(*current_window_state(nullptr)); }
+void refresh_window() {
+    const LibraryGuard guard;
+    show_visual_page(*current_window_state(nullptr));
+}

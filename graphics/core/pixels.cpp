@@ -5,6 +5,7 @@
 #include "core/colors.h"
 #include "core/errors.h"
 #include "core/geometry.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/refresh.h"
 #include "graphics.h"
@@ -32,6 +33,7 @@ bool within_clip(const WindowState& state, int x, int y) {
 }  // namespace
 
 void put_pixel(int x, int y, int color) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (!within_clip(state, x, y)) return;
     const Box touched = touched_area(state, Bounds{x, y, x, y}, 0);
@@ -44,6 +46,7 @@ void put_pixel(int x, int y, int color) {
 }
 
 int get_pixel(int x, int y) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (!within_clip(state, x, y)) return -1;
     Rgb rgb = 0;
@@ -56,6 +59,7 @@ int get_pixel(int x, int y) {
 }
 
 void flood_fill(int x, int y, int border_color) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     bool out_of_memory = false;
     Box filled{};

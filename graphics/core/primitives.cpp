@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/geometry.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/lines.h"
 #include "core/refresh.h"
@@ -9,12 +10,14 @@
 #include "platform/platform.h"
 
 void draw_line(int x1, int y1, int x2, int y2) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (!draw_line_on_page(state, x1, y1, x2, y2))
         record_error(state, error_code::page_lock_timed_out);
 }
 
 void fill_bar(int left, int top, int right, int bottom) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     // Corners in either order fill min..max-1; only the part on the page is
     // handed on, so coordinates far beyond it cost nothing and overflow
@@ -32,6 +35,7 @@ void fill_bar(int left, int top, int right, int bottom) {
 }
 
 void set_viewport(int left, int top, int right, int bottom, int clip) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     state.viewport_left = left;
     state.viewport_top = top;

@@ -7,6 +7,7 @@
 #include "core/arcs.h"
 #include "core/errors.h"
 #include "core/geometry.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/lines.h"
 #include "core/primitives.h"
@@ -116,6 +117,7 @@ void draw_points(WindowState& state, const int* xy, int count, PointsShape shape
 }
 
 void polygon_call(int count, const int* points, PointsShape shape) {
+    const LibraryGuard guard;
     draw_points(*current_window_state(nullptr), points, count, shape);
 }
 
@@ -160,6 +162,7 @@ void draw_arc_by_points(WindowState& state, const ArcGeometry& arc, bool short_a
 // An ellipse, arc or pie slice around (x, y) with radii (rx, ry), sweeping
 // `degrees` (null: the whole ellipse).
 void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShape shape) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (rx < 0 || ry < 0 || rx > largest_radius || ry > largest_radius) {
         record_error(state, error_code::bad_argument);
@@ -219,6 +222,7 @@ void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShap
 }  // namespace
 
 void draw_rectangle(int left, int top, int right, int bottom) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     // A closed outline: every corner is joined, none starts or ends.
     const int corners[] = {left, top, right, top, right, bottom, left, bottom};

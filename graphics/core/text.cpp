@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/refresh.h"
 #include "graphics.h"
@@ -58,6 +59,7 @@ TextPoint text_box_size(int along, int across, int direction) {
 }
 
 void set_text_justify(int horizontal, int vertical) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (horizontal < 0 || horizontal >= justify_horizontal_count || vertical < 0 ||
         vertical >= justify_vertical_count) {
@@ -74,7 +76,10 @@ void set_text_justify(int horizontal, int vertical) {
     ++state.stamps.align;
 }
 
-void set_text_opaque(bool opaque) { current_window_state(nullptr)->text_opaque = opaque; }
+void set_text_opaque(bool opaque) {
+    const LibraryGuard guard;
+    current_window_state(nullptr)->text_opaque = opaque;
+}
 
 namespace {
 
@@ -97,11 +102,18 @@ TextPoint measured_box(const char* text) {
 
 }  // namespace
 
-int text_width(const char* text) { return measured_box(text).x; }
+int text_width(const char* text) {
+    const LibraryGuard guard;
+    return measured_box(text).x;
+}
 
-int text_height(const char* text) { return measured_box(text).y; }
+int text_height(const char* text) {
+    const LibraryGuard guard;
+    return measured_box(text).y;
+}
 
 void draw_text_at(int x, int y, const char* text) {
+    const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
     if (state.text_justify_chosen && text && *text) {
         TextExtent extent;

@@ -1,10 +1,11 @@
 // The record of one window: its size and pages' numbers, and the drawing
 // state as named fields. Portable: no platform header is needed to use it.
 //
-// Threads: the drawing state is written and read by the caller's thread only
-// (the setters write it; the drawing calls read it while they hold the page
-// lock). The window thread reads the fixed fields, the page numbers and the
-// mouse position, and nothing else here.
+// Threads: the drawing state is written and read by public calls only, under
+// the library lock (core/library_lock.h), whatever thread makes them (a
+// mouse handler's calls on the window thread too). The window thread's own
+// code reads the fixed fields, the page numbers and the mouse position, and
+// writes the error code (atomic), and nothing else here.
 #ifndef GRAPHICS_CORE_WINDOW_STATE_H
 #define GRAPHICS_CORE_WINDOW_STATE_H
 
@@ -64,7 +65,9 @@ struct WindowState {
     std::atomic<int> visual_page{0};
     std::atomic<int> active_page{0};
 
-    int error_code = 0;  // 0 or a code of core/errors.h
+    // 0 or a code of core/errors.h. Atomic: a mouse handler's calls and the
+    // system menu's Print on the window thread record codes too.
+    std::atomic<int> error_code{0};
 
     // Set by the window thread when the user clicks the close control of a
     // window opened without close_exits; read and cleared by close_requested.

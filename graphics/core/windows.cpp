@@ -4,6 +4,7 @@
 
 #include "core/defaults.h"
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/window_limits.h"
 #include "graphics.h"
@@ -11,10 +12,55 @@
 
 namespace {
 
+// Longest wait of the exit handler for other threads' opens and closes.
+constexpr double exit_wait_ms = 10000;
+
 // Runs when the process ends through exit (or main returns), before the
 // program's and the library's static objects are destroyed: every window is
 // closed and its thread has ended, so no window thread runs while they go.
-void close_windows_at_exit() { close_window(-2); }
+// Other threads may be opening or closing windows at that moment: their
+// windows are closed too, and the handler waits (bounded) until none of
+// them is between its window thread and the registry. It keeps the library
+// lock: from then on other threads' calls wait until the process ends, and
+// none touches what the exit destroys.
+void close_windows_at_exit() {
+    platform_lock_library();  // kept
+    const double give_up = platform_now_ms() + exit_wait_ms;
+    for (;;) {
+        close_window(-2);
+        if (library.windows_changing == 0 || platform_now_ms() > give_up) return;
+        const LibraryUnlock unlocked;
+        platform_sleep_until(platform_now_ms() + 1);
+    }
+}
+
+// Counts a call of open_window or close_window in library.windows_changing
+// while it waits for a window thread without the library lock. Declared
+// after the LibraryGuard it works under, before the LibraryUnlock.
+class WindowChanging {
+public:
+    WindowChanging() { ++library.windows_changing; }
+    ~WindowChanging() { --library.windows_changing; }
+    WindowChanging(const WindowChanging&) = delete;
+    WindowChanging& operator=(const WindowChanging&) = delete;
+};
+
+// Closes open window `number`; any other number does nothing. Called under
+// the library lock. The slot is emptied first, under the lock: the number
+// and the handle name no window of this library from then on, whatever the
+// window thread still does. The registry's hold on the record comes with it
+// to platform_close_window, which waits for the window thread without the
+// lock (a mouse handler on that thread may be waiting for it).
+void close_registered_window(int number) {
+    if (number < 0 || number >= library.window_count || !library.window_handles[number]) return;
+    WindowState* state = library.window_records[number];
+    library.window_handles[number] = nullptr;
+    library.window_records[number] = nullptr;
+    if (number == library.current_window) library.current_window = no_current_window;
+    const WindowChanging changing;
+    const LibraryUnlock unlocked;
+    platform_close_window(*state);
+}
 
 }  // namespace
 
@@ -32,6 +78,7 @@ std::string window_title_for(const char* title) {
 
 int open_window(int width, int height, const char* title, int left, int top,
                 bool double_buffer, bool close_exits) {
+    const LibraryGuard guard;
     if (!window_size_allowed(width, height)) {
         // No window is made; the current window, if any, gets the code.
         if (WindowState* current = current_window_or_null())
@@ -47,48 +94,63 @@ int open_window(int width, int height, const char* title, int left, int top,
     state->double_buffer = double_buffer;
     state->close_exits = close_exits;
     state->title = window_title_for(title);
-    // From here on the record is held by the window thread and the
-    // registry, or has been released by the platform when no thread took it.
-    if (!platform_open_window(*state)) return -1;
+    {
+        // The new window's thread may wait for other window threads while it
+        // makes and shows the window (activation), and they may be running
+        // a mouse handler that waits for this lock: it is let go meanwhile.
+        // The record is no one else's until it is registered.
+        const WindowChanging changing;
+        const LibraryUnlock unlocked;
+        // From here on the record is held by the window thread and the
+        // registry, or has been released by the platform when no thread
+        // took it.
+        if (!platform_open_window(*state)) return -1;
+    }
     static const bool closes_at_exit = std::atexit(close_windows_at_exit) == 0;
     (void)closes_at_exit;
 
-    const int number = library.window_count++;
+    const int number = library.window_count;
     library.window_handles.push_back(state->hwnd);
     library.window_records.push_back(state);
+    library.window_count = number + 1;
     library.current_window = number;
     apply_start_state();
     return number;
 }
 
 void close_window(int number) {
-    if (number == -1) number = library.current_window;
+    const LibraryGuard guard;
     if (number == -2) {
-        for (int i = 0; i < library.window_count; ++i) close_window(i);
+        // Windows opened meanwhile by other threads are closed too.
+        for (int i = 0; i < library.window_count; ++i) close_registered_window(i);
         return;
     }
-    if (number < 0 || number >= library.window_count || !library.window_handles[number]) return;
-    // The slot is emptied first: the handle names no window of this library
-    // from now on, whatever the window thread still does.
-    WindowState* state = library.window_records[number];
-    library.window_handles[number] = nullptr;
-    library.window_records[number] = nullptr;
-    if (number == library.current_window) library.current_window = no_current_window;
-    platform_close_window(*state);
+    close_registered_window(number == -1 ? library.current_window : number);
 }
 
-int read_key() { return platform_read_key(*current_window_state(nullptr)); }
+int read_key() {
+    const LibraryGuard guard;
+    return platform_read_key(*current_window_state(nullptr));
+}
 
 bool is_window_open(int number) {
+    const LibraryGuard guard;
     return number >= 0 && number < library.window_count && library.window_handles[number];
 }
 
 bool set_current_window(int number) {
+    const LibraryGuard guard;
     if (!is_window_open(number)) return false;
     library.current_window = number;
     return true;
 }
 
-bool close_requested() { return current_window_state(nullptr)->close_requested.exchange(false); }
+bool close_requested() {
+    const LibraryGuard guard;
+    return current_window_state(nullptr)->close_requested.exchange(false);
+}
 
-bool key_waiting() { return platform_key_waiting(*current_window_state(nullptr)); }
+bool key_waiting() {
+    const LibraryGuard guard;
+    return platform_key_waiting(*current_window_state(nullptr));
+}

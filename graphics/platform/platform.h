@@ -32,6 +32,23 @@ bool platform_open_window(WindowState& state);
 // go. The caller must not use the record afterwards.
 void platform_close_window(WindowState& state);
 
+// Takes one more hold on a record, or lets one go; the last hold let go
+// frees the record and its platform part (core/record_hold.h).
+void platform_hold_record(WindowState& state);
+void platform_release_record(WindowState& state);
+
+// ---- The library lock (core/library_lock.h) ----------------------------------
+
+// Takes the process-wide library lock, waiting as long as it takes; the
+// owner may take it again and releases it as often.
+void platform_lock_library();
+void platform_unlock_library();
+
+// Lets the calling thread's whole hold go and says how deep it was (0: the
+// thread did not hold it); platform_reenter_library takes it back that deep.
+int platform_leave_library();
+void platform_reenter_library(int depth);
+
 // ---- Errors -----------------------------------------------------------------
 
 // Modal "Error" box with `text`, or, when text is null, with the system's

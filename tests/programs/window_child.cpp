@@ -10,6 +10,10 @@
 //                       main thread waits in read_key
 //   read-while-closing  waits in read_key on another thread while the main
 //                       thread closes the window
+//   close-all-while-drawing  draws on the main thread in window 0 of ten
+//                       while another thread closes every window; the
+//                       drawing that follows finds no current window, and
+//                       the process ends while that thread still closes
 //   long-title          opens a window with a 40,000-character title
 //   exit-with-windows   returns from main with busy windows open; an exit
 //                       handler that runs after the library's checks that no
@@ -100,6 +104,23 @@ int read_while_closing() {
     return key == 0 ? 0 : 7;
 }
 
+int close_all_while_drawing() {
+    for (int n = 0; n < 10; ++n) open_window(320, 240, "drawing", 20 * n, 0, false, false);
+    set_current_window(0);  // closed first: the others are still closing at the exit
+    std::thread closer([] {
+        Sleep(300);
+        close_window(-2);
+    });
+    closer.detach();
+    for (int i = 0;; ++i) {
+        set_draw_color(i % 16);
+        draw_line(0, i % 240, 319, 239 - i % 240);
+        fill_bar(i % 300, 10, i % 300 + 20, 40);
+        put_pixel(i % 320, 120, 14);
+        draw_circle(160, 120, i % 100);
+    }
+}
+
 int long_title() {
     const std::string title(40000, 't');
     const int number = open_window(160, 120, title.c_str(), 0, 0, false, false);
@@ -172,6 +193,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(scenario, "foreign-handles")) return foreign_handles();
     if (!std::strcmp(scenario, "close-while-reading")) return close_while_reading();
     if (!std::strcmp(scenario, "read-while-closing")) return read_while_closing();
+    if (!std::strcmp(scenario, "close-all-while-drawing")) return close_all_while_drawing();
     if (!std::strcmp(scenario, "long-title")) return long_title();
     if (!std::strcmp(scenario, "exit-with-windows")) return exit_with_windows();
     if (!std::strcmp(scenario, "save-until-closed") && argc > 2) return save_until_closed(argv[2], argc > 3 ? argv[3] : "picture.bmp");

@@ -22,26 +22,21 @@ void bring_all_pages_up_to_date(WindowState& state) {
 
 bool repaint_pending(WindowState& state) {
     PendingRepaint& pending = platform(state).pending_repaint;
-    EnterCriticalSection(&pending.lock);
-    const bool queued = pending.has_area || pending.flush_queued;
-    LeaveCriticalSection(&pending.lock);
-    return queued;
+    const RepaintGuard guard(pending);
+    return pending.has_area || pending.flush_queued;
 }
 
 void set_flush_queued(WindowState& state, bool queued) {
     PendingRepaint& pending = platform(state).pending_repaint;
-    EnterCriticalSection(&pending.lock);
+    const RepaintGuard guard(pending);
     pending.flush_queued = queued;
-    LeaveCriticalSection(&pending.lock);
 }
 
 bool pending_area(WindowState& state, RECT& area) {
     PendingRepaint& pending = platform(state).pending_repaint;
-    EnterCriticalSection(&pending.lock);
-    const bool has_area = pending.has_area;
+    const RepaintGuard guard(pending);
     area = RECT{pending.area.left, pending.area.top, pending.area.right, pending.area.bottom};
-    LeaveCriticalSection(&pending.lock);
-    return has_area;
+    return pending.has_area;
 }
 
 void set_active_page(WindowState& state, int page) {

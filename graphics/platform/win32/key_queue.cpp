@@ -1,4 +1,6 @@
 #include "core/errors.h"
+#include "core/library_lock.h"
+#include "core/record_hold.h"
 #include "platform/platform.h"
 #include "platform/win32/key_queue.h"
 #include "platform/win32/platform_window.h"
@@ -23,11 +25,32 @@ constexpr SpecialKey special_keys[] = {
 // Appends `count` bytes `times` times over: a held key's message stands for
 // as many presses as its repeat count.
 void append_bytes(WindowPlatform& state, const unsigned char* bytes, int count, unsigned times) {
-    EnterCriticalSection(&state.key_lock);
-    for (unsigned n = 0; n < times; ++n)
-        for (int i = 0; i < count; ++i) state.key_queue.push_back(bytes[i]);
-    LeaveCriticalSection(&state.key_lock);
+    {
+        const KeyQueueGuard guard(state);
+        for (unsigned n = 0; n < times; ++n)
+            for (int i = 0; i < count; ++i) state.key_queue.push_back(bytes[i]);
+    }
     SetEvent(state.key_event);
+}
+
+// What a look at the key queue found.
+enum class KeyLook { key, closed, nothing };
+
+// Takes the first queued byte into `key`, or says that the window is closed
+// with nothing queued, or that there is nothing yet. The event is set again
+// while something is left or the window is closed, so that every other
+// reader of the window wakes too.
+KeyLook look_for_key(WindowPlatform& state, int& key) {
+    const KeyQueueGuard guard(state);
+    if (state.key_queue.empty()) {
+        if (!state.closed) return KeyLook::nothing;
+        SetEvent(state.key_event);
+        return KeyLook::closed;
+    }
+    key = static_cast<signed char>(state.key_queue.front());
+    state.key_queue.pop_front();
+    if (!state.key_queue.empty()) SetEvent(state.key_event);
+    return KeyLook::key;
 }
 
 // Presses a key message stands for: its repeat count, at least one.
@@ -71,39 +94,26 @@ void queue_special_key(WindowState& record, WPARAM virtual_key, unsigned short r
 }
 
 int platform_read_key(WindowState& record) {
-    // A close on another thread must not free what this read waits on.
-    hold_record(record);
+    // Called under the library lock. The hold keeps the record while the
+    // lock is let go for the wait: a close on another thread wakes the wait
+    // (the window is then closed), it does not free what it waits on.
+    const RecordHold hold(record);
     WindowPlatform& state = platform_of(record);
-    EnterCriticalSection(&state.key_lock);
-    if (!state.key_queue.empty()) {
-        ResetEvent(state.key_event);
-    } else {
-        while (state.key_queue.empty() && !state.closed) {
-            LeaveCriticalSection(&state.key_lock);
-            WaitForSingleObject(state.key_event, INFINITE);
-            EnterCriticalSection(&state.key_lock);
-        }
-    }
     int key = 0;
-    const bool ended = state.key_queue.empty();
-    if (!ended) {
-        key = static_cast<signed char>(state.key_queue.front());
-        state.key_queue.pop_front();
-    } else {
-        // Closed with nothing queued: pass the wake-up on to any other
-        // reader of this window.
-        SetEvent(state.key_event);
+    KeyLook look;
+    {
+        const LibraryUnlock unlocked;
+        // The event is auto-reset and may be left set by a byte already
+        // taken: a wake-up that finds nothing waits again.
+        while ((look = look_for_key(state, key)) == KeyLook::nothing)
+            WaitForSingleObject(state.key_event, INFINITE);
     }
-    LeaveCriticalSection(&state.key_lock);
-    if (ended) record_error(record, error_code::window_closed);
-    release_record(record);
+    if (look == KeyLook::closed) record_error(record, error_code::window_closed);
     return key;
 }
 
 bool platform_key_waiting(WindowState& record) {
     WindowPlatform& state = platform_of(record);
-    EnterCriticalSection(&state.key_lock);
-    const bool waiting = !state.key_queue.empty();
-    LeaveCriticalSection(&state.key_lock);
-    return waiting;
+    const KeyQueueGuard guard(state);
+    return !state.key_queue.empty();
 }

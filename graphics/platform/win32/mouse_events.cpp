@@ -15,15 +15,18 @@ void record_mouse_event(WindowState& state, UINT message, LPARAM position) {
     if (kind < 0) return;
     const std::uint32_t packed = static_cast<std::uint32_t>(position);
     WindowPlatform& platform = platform_of(state);
-    EnterCriticalSection(&platform.mouse_lock);
-    MouseEventQueue& queue = platform.mouse_queues[kind];
-    if (!platform.mouse_keep[kind]) queue.clear();
-    queue.push_back(packed);
-    const MouseHandler handler = platform.mouse_handlers[kind];
-    LeaveCriticalSection(&platform.mouse_lock);
+    MouseHandler handler;
+    {
+        const MouseGuard guard(platform);
+        MouseEventQueue& queue = platform.mouse_queues[kind];
+        if (!platform.mouse_keep[kind]) queue.clear();
+        queue.push_back(packed);
+        handler = platform.mouse_handlers[kind];
+    }
     state.mouse_position = packed;
     // Outside every lock: the handler may draw (the painter runs on this same
-    // thread, so it holds no page now) and read the queues.
+    // thread, so it holds no page now) and read the queues. Its calls take
+    // the library lock like any other thread's; this thread holds none.
     if (handler)
         handler(static_cast<short>(packed & 0xFFFF), static_cast<short>(packed >> 16));
 }
@@ -39,24 +42,6 @@ static_assert(MOUSE_MOVE == WM_MOUSEMOVE - WM_MOUSEMOVE &&
                   MOUSE_MIDDLE_UP == WM_MBUTTONUP - WM_MOUSEMOVE &&
                   MOUSE_MIDDLE_DOUBLE_CLICK == WM_MBUTTONDBLCLK - WM_MOUSEMOVE,
               "mouse kinds are numbered in the order of the platform's messages");
-
-namespace {
-
-// Holds a window's mouse lock for a scope.
-class MouseGuard {
-public:
-    explicit MouseGuard(WindowPlatform& platform) : lock_(platform.mouse_lock) {
-        EnterCriticalSection(&lock_);
-    }
-    ~MouseGuard() { LeaveCriticalSection(&lock_); }
-    MouseGuard(const MouseGuard&) = delete;
-    MouseGuard& operator=(const MouseGuard&) = delete;
-
-private:
-    CRITICAL_SECTION& lock_;
-};
-
-}  // namespace
 
 bool platform_mouse_event_waiting(WindowState& state, int kind) {
     WindowPlatform& platform = platform_of(state);

@@ -1,17 +1,12 @@
 #include "platform/win32/platform_window.h"
 
-WindowPlatform::WindowPlatform() {
-    InitializeCriticalSection(&key_lock);
-    InitializeCriticalSection(&mouse_lock);
-    InitializeCriticalSection(&pending_repaint.lock);
-}
+#include "platform/platform.h"
+
+WindowPlatform::WindowPlatform() = default;
 
 WindowPlatform::~WindowPlatform() {
     if (key_event) CloseHandle(key_event);
     if (ready_event) CloseHandle(ready_event);
-    DeleteCriticalSection(&pending_repaint.lock);
-    DeleteCriticalSection(&mouse_lock);
-    DeleteCriticalSection(&key_lock);
 }
 
 void hold_record(WindowState& state) { platform_of(state).holders.fetch_add(1); }
@@ -22,6 +17,10 @@ void release_record(WindowState& state) {
     state.platform = nullptr;
     delete &state;
 }
+
+void platform_hold_record(WindowState& state) { hold_record(state); }
+
+void platform_release_record(WindowState& state) { release_record(state); }
 
 WindowState* platform_window_record(HWND window) {
     return reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));

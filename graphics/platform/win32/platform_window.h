@@ -16,6 +16,7 @@
 #include "platform/win32/mouse_events.h"
 #include "platform/win32/page_lock.h"
 #include "platform/win32/screen_refresh.h"
+#include "platform/win32/section_lock.h"
 
 // The pen, brush and font made from the record's drawing state, shared by the
 // four pages. Each is made once per change of its state (when a page is
@@ -96,17 +97,18 @@ struct WindowPlatform {
     // of the copy; released by that thread in platform_close_window.
     HDC shown_page_dc = nullptr;
 
-    // ---- Keyboard: guarded by key_lock; key_event is set when bytes arrive --
+    // ---- Keyboard: guarded by key_lock (KeyQueueGuard); key_event is set
+    // when bytes arrive and when the window closes -------------------------
     KeyQueue key_queue;
-    CRITICAL_SECTION key_lock;
+    SectionLock key_lock;
     HANDLE key_event = nullptr;
 
-    // ---- Mouse: written by the window thread; mouse_lock guards the queues,
-    // keep flags and handlers for other readers ----------------------------
+    // ---- Mouse: written by the window thread; mouse_lock (MouseGuard)
+    // guards the queues, keep flags and handlers for every thread ----------
     MouseEventQueue mouse_queues[mouse_kind_count];
     bool mouse_keep[mouse_kind_count] = {};
     MouseHandler mouse_handlers[mouse_kind_count] = {};
-    CRITICAL_SECTION mouse_lock;
+    SectionLock mouse_lock;
 
     // ---- Keys, buttons and wheel: written by the window thread ------------
     InputState input;
@@ -121,6 +123,18 @@ struct WindowPlatform {
     std::atomic<int> holders{0};
     // Set under key_lock once the window is destroyed: no key arrives any more.
     bool closed = false;
+};
+
+// Holds a window's key lock for a scope: the key queue and `closed`.
+class KeyQueueGuard : public SectionGuard {
+public:
+    explicit KeyQueueGuard(WindowPlatform& platform) : SectionGuard(platform.key_lock) {}
+};
+
+// Holds a window's mouse lock for a scope: its queues, keep flags and handlers.
+class MouseGuard : public SectionGuard {
+public:
+    explicit MouseGuard(WindowPlatform& platform) : SectionGuard(platform.mouse_lock) {}
 };
 
 // The platform part of a record.

@@ -27,12 +27,14 @@ double counter_ms(LONGLONG ticks) {
 void platform_queue_repaint(WindowState& state, const Box* client_area) {
     const Box area = client_area ? *client_area : Box{0, 0, state.width, state.height};
     PendingRepaint& pending = platform_of(state).pending_repaint;
-    EnterCriticalSection(&pending.lock);
-    pending.area = pending.has_area ? ordered_union(pending.area, area) : ordered_box(area);
-    pending.has_area = true;
-    const bool post = !pending.flush_queued;
-    pending.flush_queued = true;
-    LeaveCriticalSection(&pending.lock);
+    bool post;
+    {
+        const RepaintGuard guard(pending);
+        pending.area = pending.has_area ? ordered_union(pending.area, area) : ordered_box(area);
+        pending.has_area = true;
+        post = !pending.flush_queued;
+        pending.flush_queued = true;
+    }
     if (post) PostMessageA(state.hwnd, repaint_message, 0, 0);
 }
 
@@ -40,28 +42,35 @@ void flush_repaint(WindowState& state) {
     PendingRepaint& pending = platform_of(state).pending_repaint;
     const LONGLONG now = counter_now();
     const DWORD wait = frame_wait_ms(counter_ms(now - pending.last_flush), repaint_interval_ms);
-    EnterCriticalSection(&pending.lock);
-    if (!pending.has_area) {
-        pending.flush_queued = false;
-        LeaveCriticalSection(&pending.lock);
-        if (pending.deferred) KillTimer(state.hwnd, repaint_timer_id);
-        pending.deferred = false;
-        return;
+    // What the gathered area asks for: nothing, a flush after the frame, or
+    // one now (the area is then taken out of the queue).
+    enum class Flush { none, later, now } flush;
+    RECT area{};
+    {
+        const RepaintGuard guard(pending);
+        if (!pending.has_area) {
+            pending.flush_queued = false;
+            flush = Flush::none;
+        } else if (wait > 0) {
+            flush = Flush::later;
+        } else {
+            area = RECT{pending.area.left, pending.area.top, pending.area.right,
+                        pending.area.bottom};
+            pending.has_area = false;
+            pending.flush_queued = false;
+            flush = Flush::now;
+        }
     }
-    if (wait > 0) {
-        LeaveCriticalSection(&pending.lock);
+    // The timer and the deferred mark are the window thread's own.
+    if (flush == Flush::later) {
         if (!pending.deferred) SetTimer(state.hwnd, repaint_timer_id, wait, nullptr);
         pending.deferred = true;
         return;
     }
-    const RECT area{pending.area.left, pending.area.top, pending.area.right, pending.area.bottom};
-    pending.has_area = false;
-    pending.flush_queued = false;
-    LeaveCriticalSection(&pending.lock);
-    pending.last_flush = now;
-
     if (pending.deferred) KillTimer(state.hwnd, repaint_timer_id);
     pending.deferred = false;
+    if (flush == Flush::none) return;
+    pending.last_flush = now;
     InvalidateRect(state.hwnd, &area, FALSE);
     UpdateWindow(state.hwnd);
 }

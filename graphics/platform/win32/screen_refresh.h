@@ -17,13 +17,14 @@
 #include <windows.h>
 
 #include "core/window_state.h"
+#include "platform/win32/section_lock.h"
 
 constexpr UINT repaint_message = WM_APP + 0x47;
 constexpr UINT_PTR repaint_timer_id = 0x47;
 
 // The caller's thread adds with platform_queue_repaint (platform/platform.h).
 struct PendingRepaint {
-    CRITICAL_SECTION lock;
+    SectionLock lock;        // guards area, has_area and flush_queued: RepaintGuard
     Box area{0, 0, 0, 0};    // client coordinates, valid when has_area
     bool has_area = false;
     bool flush_queued = false;
@@ -31,6 +32,12 @@ struct PendingRepaint {
     // whether a flush is waiting for the frame to end.
     LONGLONG last_flush = 0;
     bool deferred = false;
+};
+
+// Holds a repaint queue's lock for a scope.
+class RepaintGuard : public SectionGuard {
+public:
+    explicit RepaintGuard(PendingRepaint& pending) : SectionGuard(pending.lock) {}
 };
 
 // Window thread: invalidates and paints what is pending, or defers it when

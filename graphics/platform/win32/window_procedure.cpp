@@ -131,8 +131,9 @@ void release_window_resources(WindowState& state) {
     KillTimer(state.hwnd, repaint_timer_id);
     // A read_key waiting on the window wakes and sees it closed; the events
     // themselves live as long as the record.
-    EnterCriticalSection(&platform.key_lock);
-    platform.closed = true;
-    LeaveCriticalSection(&platform.key_lock);
+    {
+        const KeyQueueGuard guard(platform);
+        platform.closed = true;
+    }
     SetEvent(platform.key_event);
 }

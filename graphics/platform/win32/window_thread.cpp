@@ -148,7 +148,10 @@ DWORD WINAPI window_thread_main(LPVOID record) {
 }
 
 bool platform_open_window(WindowState& state) {
-    if (!library_attach_detach(nullptr, DLL_PROCESS_ATTACH)) {
+    // The window class is registered once, by the first opening of any
+    // thread; one opening at the same time waits for it.
+    static const bool attached = library_attach_detach(nullptr, DLL_PROCESS_ATTACH);
+    if (!attached) {
         delete &state;
         return false;
     }

@@ -31,7 +31,7 @@ if(GRAPHICS_BUILD_TESTS)
   endforeach()
 endif()
 
-if(GRAPHICS_BUILD_BENCH)
+if(GRAPHICS_BUILD_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/raster.cpp)
   add_executable(raster_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/raster.cpp)
   target_link_libraries(raster_bench PRIVATE graphics_raster)
   target_compile_options(raster_bench PRIVATE ${RASTER_WARNINGS})

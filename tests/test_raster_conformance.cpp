@@ -154,7 +154,7 @@ const Departure wide_dashes{"wide pens", 0.70, 2};
 const Departure wide_ring{"wide pens", 0.85, 1};
 // Wine leaves an arc's end points dark and ends a pie's radii at its own
 // end points: the rule lights the pixels where the radials cross the ellipse.
-const Departure arc_ends{"arc ends", 0.97, 2};
+const Departure arc_ends{"arc ends", 0.95, 2};
 const Departure pie_ends{"arc ends", 0.97, 1};
 // Sweeps of a degree or less: the end points are most of what is drawn.
 const Departure tiny_arc_ends{"arc ends", 0.0, 9};

@@ -59,7 +59,14 @@ void fill_polygon(const Target& target, const Paint& paint, const PointF* points
         active_count = kept;
         for (std::size_t i = 0; i < active_count; ++i)
             crossings[i] = active[i]->top_x + (row - active[i]->top) * active[i]->slope;
-        std::sort(crossings, crossings + active_count);
+        // Few crossings (most rows of most shapes): sorted by insertion.
+        if (active_count <= 16) {
+            for (std::size_t i = 1; i < active_count; ++i)
+                for (std::size_t j = i; j > 0 && crossings[j] < crossings[j - 1]; --j)
+                    std::swap(crossings[j], crossings[j - 1]);
+        } else {
+            std::sort(crossings, crossings + active_count);
+        }
         for (std::size_t i = 0; i + 1 < active_count; i += 2) {
             const double left = (std::max)(std::ceil(crossings[i]), static_cast<double>(clip.left));
             const double right = (std::min)(std::ceil(crossings[i + 1]), static_cast<double>(clip.right));

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <vector>
 
 #include "core/raster/ellipse.h"
 #include "core/raster/paint.h"
@@ -12,7 +11,7 @@
 #include "core/raster/scratch.h"
 #include "core/raster/thin_line.h"
 #include "core/raster/wide_line.h"
-#include "platform/platform.h"
+#include "platform/platform.h"  // PointsShape, CurveShape
 
 namespace raster {
 

@@ -7,6 +7,8 @@
 #       builds window_cycles for x86_64, starts Wine on a display of its own
 #       and compares the plain Win32 program (and its parts) with the library
 #       (defaults: 100 cycles of 1920 x 1080 after 5 of warm-up)
+#   scripts/window-memory.sh --compare ARCH [CYCLES [WIDTH HEIGHT]]
+#       the same comparison in the Wine session already running (bench.sh's)
 #   scripts/window-memory.sh --run ARCH PROGRAM MODE WARM_UP CYCLES WIDTH HEIGHT [LIMIT_KB]
 #       one measurement in the Wine session already running (the test suite's
 #       or bench.sh's); with LIMIT_KB, ends with status 1 when the growth per
@@ -52,23 +54,28 @@ measure() {
   fi
 }
 
-if [ "${1:-}" = "--run" ]; then
-  shift
-  measure "$@"
-  exit
-fi
+# The comparison table: the plain program's parts, the plain program, the
+# plain program that leaves its windows to the end of their threads, and the
+# library.
+compare() {
+  local arch=$1 count=${2:-100} width=${3:-1920} height=${4:-1080}
+  local program=$root/build/$arch/tests/window_cycles.exe
+  echo "Resident memory per window opened and closed ($(arch_name "$arch") build, $("$(wine_loader "$arch")" --version))"
+  local mode
+  for mode in plain-pages plain-window plain plain-undestroyed library; do
+    measure "$arch" "$program" "$mode" 5 "$count" "$width" "$height"
+  done
+}
 
-count=${1:-100}
-width=${2:-1920}
-height=${3:-1080}
+case "${1:-}" in
+  --run) shift; measure "$@"; exit ;;
+  --compare) shift; . "$root/scripts/host-arch.sh"; compare "$@"; exit ;;
+esac
+
 arch=x86_64
 BUILD_TARGET=window_cycles "$root/scripts/build.sh" "$arch" >/dev/null
 WINE_OWN_DISPLAY=1
 . "$root/scripts/wine-session.sh"
 display_start
 wine_session_start "$arch"
-program=$root/build/$arch/tests/window_cycles.exe
-echo "Resident memory per window opened and closed ($(arch_name "$arch") build, Wine $("$WINELOADER" --version))"
-for mode in plain-pages plain-window plain plain-undestroyed library; do
-  measure "$arch" "$program" "$mode" 5 "$count" "$width" "$height"
-done
+compare "$arch" "$@"

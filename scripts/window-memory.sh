@@ -37,17 +37,20 @@ measure() {
   expect_line warm
   local before
   before=$(resident_kb "$pid")
+  local start=$EPOCHREALTIME
   echo >&"${cycles[1]}"
   expect_line done
   local after
   after=$(resident_kb "$pid")
+  local seconds
+  seconds=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
   echo >&"${cycles[1]}"
   local status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || { echo "window-memory.sh: $mode ended with status $status" >&2; return 1; }
   local growth=$(( (after - before) / count ))
-  printf '%-17s %5d x %-5d %4d cycles  VmRSS %8d kB -> %8d kB  %+6d kB per cycle\n' \
-    "$mode" "$width" "$height" "$count" "$before" "$after" "$growth"
+  printf '%-17s %5d x %-5d %4d cycles in %7s s  VmRSS %8d kB -> %8d kB  %+6d kB per cycle\n' \
+    "$mode" "$width" "$height" "$count" "$seconds" "$before" "$after" "$growth"
   if [ -n "$limit" ] && [ "$growth" -gt "$limit" ]; then
     echo "window-memory.sh: $mode grew by $growth kB per cycle, more than $limit kB" >&2
     return 1

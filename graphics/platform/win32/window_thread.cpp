@@ -144,8 +144,7 @@ DWORD WINAPI window_thread_main(LPVOID record) {
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     // The window is destroyed here, by its own thread, and not left to the
     // end of the thread: under Wine a window that goes with its thread keeps
-    // its screen surface (about 5 MB for a full-screen window) until the
-    // process ends.
+    // its screen surface until the process ends (see docs/performance.md).
     DestroyWindow(window);
     release_record(state);
     return static_cast<DWORD>(message.wParam);

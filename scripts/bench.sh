@@ -4,7 +4,8 @@
 # programs, otherwise the 64-bit (x86_64) one. Arguments go to the drawing
 # benchmark (batch size and number of repetitions); the other benchmarks
 # (pages, input and text, font switches, shapes, images, the rasteriser)
-# follow it with their defaults.
+# follow it with their defaults, and then the resident memory per window
+# opened and closed (scripts/window-memory.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -13,7 +14,7 @@ choose_archs
 arch=x86_64
 [ ${#run_archs[@]} -gt 1 ] && arch=i686
 benches=(graphics_bench pages_bench input_text_bench font_switch_bench shapes_bench image_bench raster_bench)
-for bench in "${benches[@]}"; do
+for bench in "${benches[@]}" window_cycles; do
   BUILD_TARGET=$bench "$root/scripts/build.sh" "$arch" >/dev/null
 done
 WINE_OWN_DISPLAY=1
@@ -34,3 +35,5 @@ for bench in "${benches[@]:1}"; do
   echo
   wine_start "$root/build/$arch/bench/$bench.exe"
 done
+echo
+"$root/scripts/window-memory.sh" --compare "$arch"

@@ -140,9 +140,12 @@ DWORD WINAPI window_thread_main(LPVOID record) {
     // A loop ended by a stray quit message leaves the pages: they go now,
     // and a waiting read_key learns that no key will come.
     if (!platform_of(state).closed) release_window_resources(state);
-    // The window outlives this thread's hold on the record by the moment it
-    // takes the thread to end; detach it so that a late message finds none.
+    // Detached first, so that the messages of its destruction find no record.
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    // The window is destroyed here, by its own thread, and not left to the
+    // end of the thread: under Wine a window that goes with its thread keeps
+    // its screen surface until the process ends (see docs/performance.md).
+    DestroyWindow(window);
     release_record(state);
     return static_cast<DWORD>(message.wParam);
 }

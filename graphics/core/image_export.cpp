@@ -8,7 +8,7 @@
 #include "core/page_area.h"
 #include "core/print_layout.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace {
 

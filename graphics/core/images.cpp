@@ -8,7 +8,7 @@
 #include "core/errors.h"
 #include "core/library_state.h"
 #include "core/refresh.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace {
 

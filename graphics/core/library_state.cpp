@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/platform.h"
+#include "core/backend.h"
 
 LibraryState library;
 

@@ -8,7 +8,7 @@
 #include "core/line_style.h"
 #include "core/refresh.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 LinePlan plan_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                    int style, int pattern, int thickness, const Bounds& page) {

@@ -6,7 +6,7 @@
 #include "core/lines.h"
 #include "core/refresh.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 void draw_line(int x1, int y1, int x2, int y2) {
     WindowState& state = *current_window_state(nullptr);

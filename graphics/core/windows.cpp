@@ -7,7 +7,7 @@
 #include "core/library_state.h"
 #include "core/window_limits.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace {
 

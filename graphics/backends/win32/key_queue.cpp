@@ -1,0 +1,109 @@
+#include "core/errors.h"
+#include "core/backend.h"
+#include "backends/win32/key_queue.h"
+#include "backends/win32/platform_window.h"
+
+namespace {
+
+struct SpecialKey {
+    unsigned virtual_key;
+    unsigned char scan_code;
+};
+
+// Keys that produce no character message; the second byte is the key's scan
+// code in the PC keyboard's scan code set 1.
+constexpr SpecialKey special_keys[] = {
+    {VK_CLEAR, 0x4C}, {VK_PRIOR, 0x49}, {VK_NEXT, 0x51},   {VK_END, 0x4F},
+    {VK_HOME, 0x47},  {VK_LEFT, 0x4B},  {VK_UP, 0x48},     {VK_RIGHT, 0x4D},
+    {VK_DOWN, 0x50},  {VK_INSERT, 0x52}, {VK_DELETE, 0x53}, {VK_F1, 0x3B},
+    {VK_F2, 0x3C},    {VK_F3, 0x3D},    {VK_F4, 0x3E},     {VK_F5, 0x3F},
+    {VK_F6, 0x40},    {VK_F7, 0x41},    {VK_F8, 0x42},     {VK_F9, 0x43},
+};
+
+// Appends `count` bytes `times` times over: a held key's message stands for
+// as many presses as its repeat count.
+void append_bytes(WindowPlatform& state, const unsigned char* bytes, int count, unsigned times) {
+    EnterCriticalSection(&state.key_lock);
+    for (unsigned n = 0; n < times; ++n)
+        for (int i = 0; i < count; ++i) state.key_queue.push_back(bytes[i]);
+    LeaveCriticalSection(&state.key_lock);
+    SetEvent(state.key_event);
+}
+
+// Presses a key message stands for: its repeat count, at least one.
+unsigned presses(unsigned short repeat_count) { return repeat_count ? repeat_count : 1u; }
+
+}  // namespace
+
+int special_key_scan_code(unsigned virtual_key) {
+    for (const SpecialKey& key : special_keys)
+        if (key.virtual_key == virtual_key) return key.scan_code;
+    return -1;
+}
+
+int special_key_virtual_key(int scan_code) {
+    for (const SpecialKey& key : special_keys)
+        if (key.scan_code == scan_code) return static_cast<int>(key.virtual_key);
+    return -1;
+}
+
+void queue_char(WindowState& record, WPARAM character, unsigned short repeat_count) {
+    WindowPlatform& state = platform_of(record);
+    HWND window = record.hwnd;
+    const unsigned char byte = static_cast<unsigned char>(character & 0xFF);
+    append_bytes(state, &byte, 1, presses(repeat_count));
+    const WPARAM widened = static_cast<WPARAM>(static_cast<LONG_PTR>(static_cast<signed char>(byte)));
+    DefWindowProcA(window, WM_CHAR, widened, static_cast<LPARAM>(static_cast<unsigned short>(repeat_count)));
+}
+
+void queue_special_key(WindowState& record, WPARAM virtual_key, unsigned short repeat_count,
+                       unsigned short key_data) {
+    WindowPlatform& state = platform_of(record);
+    HWND window = record.hwnd;
+    const int scan_code = special_key_scan_code(static_cast<unsigned>(virtual_key));
+    if (scan_code >= 0) {
+        const unsigned char pair[2] = {0, static_cast<unsigned char>(scan_code)};
+        append_bytes(state, pair, 2, presses(repeat_count));
+    }
+    const LPARAM original = static_cast<LPARAM>(
+        (static_cast<DWORD>(key_data) << 16) | static_cast<unsigned short>(repeat_count));
+    DefWindowProcA(window, WM_KEYDOWN, virtual_key, original);
+}
+
+int platform_read_key(WindowState& record) {
+    // A close on another thread must not free what this read waits on.
+    hold_record(record);
+    WindowPlatform& state = platform_of(record);
+    EnterCriticalSection(&state.key_lock);
+    if (!state.key_queue.empty()) {
+        ResetEvent(state.key_event);
+    } else {
+        while (state.key_queue.empty() && !state.closed) {
+            LeaveCriticalSection(&state.key_lock);
+            WaitForSingleObject(state.key_event, INFINITE);
+            EnterCriticalSection(&state.key_lock);
+        }
+    }
+    int key = 0;
+    const bool ended = state.key_queue.empty();
+    if (!ended) {
+        key = static_cast<signed char>(state.key_queue.front());
+        state.key_queue.pop_front();
+    } else {
+        // Closed with nothing queued: pass the wake-up on to any other
+        // reader of this window.
+        SetEvent(state.key_event);
+    }
+    LeaveCriticalSection(&state.key_lock);
+    if (ended) record_error(record, error_code::window_closed);
+    release_record(record);
+    return key;
+}
+
+bool platform_key_waiting(WindowState& record) {
+    WindowPlatform& state = platform_of(record);
+    EnterCriticalSection(&state.key_lock);
+    const bool waiting = !state.key_queue.empty();
+    LeaveCriticalSection(&state.key_lock);
+    return waiting;
+}

@@ -38,6 +38,11 @@ int open_window(int width, int height, const char* title, int left, int top,
             record_error(*current, error_code::bad_size);
         return -1;
     }
+    if (const char* missing = missing_backend_entry(backend())) {
+        std::string text = std::string("The library's backend lacks ") + missing + ".";
+        if (backend().error_box) platform_error_box(text.c_str());
+        return -1;
+    }
     WindowState* state = new (std::nothrow) WindowState;
     if (!state) return -1;
     state->width = width;

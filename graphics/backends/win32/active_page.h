@@ -1,11 +1,9 @@
-// The active page of a window, held for one drawing call: as a DC for GDI
-// drawing (ActivePage) or as memory (ActivePagePixels).
+// The active page of a window, held for one drawing call as a DC for GDI
+// drawing. (Its memory is reached through the core's LockedPage.)
 #ifndef GRAPHICS_BACKENDS_WIN32_ACTIVE_PAGE_H
 #define GRAPHICS_BACKENDS_WIN32_ACTIVE_PAGE_H
 
 #include <windows.h>
-
-#include <cstdint>
 
 #include "backends/win32/drawing_objects.h"
 #include "backends/win32/platform_window.h"
@@ -44,34 +42,6 @@ public:
 private:
     PageGuard guard_;
     HDC dc_;
-};
-
-// Takes the page lock (bounded wait) for reading or writing the active
-// page's pixels in place. Device coordinates: (0, 0) is the page's top left
-// pixel whatever the viewport. at() is null off the page, when the wait
-// timed out (held() false) and once the pages are gone.
-class ActivePagePixels {
-public:
-    explicit ActivePagePixels(WindowState& state)
-        : guard_(platform_of(state).page_lock),
-          bits_(guard_.held() ? platform_of(state).page_bits[state.active_page.load()] : nullptr),
-          width_(state.width),
-          height_(state.height) {}
-    bool held() const { return guard_.held(); }
-    // The page's rows, width() pixels each, top row first; null as above.
-    std::uint32_t* bits() const { return bits_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    std::uint32_t* at(long long x, long long y) const {
-        if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
-        return bits_ + static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x);
-    }
-
-private:
-    PageGuard guard_;
-    std::uint32_t* bits_;
-    int width_;
-    int height_;
 };
 
 #endif

@@ -5,10 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "core/colors.h"
-#include "core/flood_fill.h"
-#include "core/backend.h"
 #include "backends/win32/active_page.h"
+#include "backends/win32/win32_backend.h"
 
 namespace {
 
@@ -75,7 +73,7 @@ void thick_point(HDC dc, const WindowState& state, int x, int y) {
 
 }  // namespace
 
-bool platform_draw_line(WindowState& state, bool segment, int x1, int y1, int x2, int y2,
+bool win32_draw_line(WindowState& state, bool segment, int x1, int y1, int x2, int y2,
                         bool light_end, const int* extra_xy, int extra_count) {
     ActivePage page(state);
     if (!page.held()) return false;
@@ -96,7 +94,7 @@ bool platform_draw_line(WindowState& state, bool segment, int x1, int y1, int x2
     return true;
 }
 
-bool platform_draw_points(WindowState& state, const int* xy, int count, PointsShape shape) {
+bool win32_draw_points(WindowState& state, const int* xy, int count, PointsShape shape) {
     if (count <= 0) return true;
     // With the one-pixel solid pen a polyline's last point is lit through
     // one more point (see cosmetic_solid_pen), and an outline is a polyline
@@ -150,7 +148,7 @@ bool platform_draw_points(WindowState& state, const int* xy, int count, PointsSh
     return true;
 }
 
-bool platform_draw_curve(WindowState& state, CurveShape shape, const Box& box, int start_x,
+bool win32_draw_curve(WindowState& state, CurveShape shape, const Box& box, int start_x,
                          int start_y, int end_x, int end_y) {
     ActivePage page(state);
     if (!page.held()) return false;
@@ -179,7 +177,7 @@ bool platform_draw_curve(WindowState& state, CurveShape shape, const Box& box, i
     return true;
 }
 
-bool platform_fill_bar(WindowState& state, const Box& area) {
+bool win32_fill_bar(WindowState& state, const Box& area) {
     ActivePage page(state);
     if (!page.held()) return false;
     HDC dc = page.dc();
@@ -191,85 +189,7 @@ bool platform_fill_bar(WindowState& state, const Box& area) {
     return true;
 }
 
-bool platform_put_pixel(WindowState& state, int x, int y, Rgb color) {
-    const ActivePagePixels page(state);
-    if (!page.held()) return false;
-    // The page's origin is the viewport's; what is off the page is dropped
-    // (the clip rectangle was applied by the caller).
-    if (std::uint32_t* pixel = page.at(static_cast<long long>(x) + state.viewport_left,
-                                       static_cast<long long>(y) + state.viewport_top))
-        *pixel = swap_red_blue(color);
-    return true;
-}
-
-bool platform_get_pixel(WindowState& state, int x, int y, Rgb& color, bool& on_page) {
-    const ActivePagePixels page(state);
-    if (!page.held()) return false;
-    const std::uint32_t* pixel = page.at(static_cast<long long>(x) + state.viewport_left,
-                                         static_cast<long long>(y) + state.viewport_top);
-    on_page = pixel != nullptr;
-    if (pixel) color = swap_red_blue(*pixel);
-    return true;
-}
-
-bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out_of_memory,
-                         Box& filled) {
-    out_of_memory = false;
-    filled = Box{0, 0, 0, 0};
-    ActivePage page(state);
-    if (!page.held()) return false;
-    HDC dc = page.dc();
-    const std::uint32_t* pixels = platform_of(state).page_bits[state.active_page.load()];
-    if (!dc || !pixels) return true;
-    const int width = state.width, height = state.height;
-    const long long device_x = static_cast<long long>(x) + state.viewport_left;
-    const long long device_y = static_cast<long long>(y) + state.viewport_top;
-    if (device_x < 0 || device_y < 0 || device_x >= width || device_y >= height) return true;
-    Box limit{0, 0, width, height};
-    if (state.viewport_clip)
-        limit = Box{(std::max)(state.viewport_left, 0), (std::max)(state.viewport_top, 0),
-                    (std::min)(state.viewport_right, width),
-                    (std::min)(state.viewport_bottom, height)};
-    // The area is found on the page's own pixels, then painted with the
-    // page's brush, so every fill style fills it.
-    std::vector<FillSpan> spans;
-    if (!flood_fill_spans(pixels, width, height, limit, static_cast<int>(device_x),
-                          static_cast<int>(device_y), swap_red_blue(border), spans)) {
-        out_of_memory = true;
-        return true;
-    }
-    if (spans.empty()) return true;
-    const FillColour colour(dc, state);
-    Box area{width, height, 0, 0};
-    // Spans of equal extent on consecutive rows fill as one rectangle.
-    std::sort(spans.begin(), spans.end(), [](const FillSpan& a, const FillSpan& b) {
-        if (a.left != b.left) return a.left < b.left;
-        if (a.right != b.right) return a.right < b.right;
-        return a.y < b.y;
-    });
-    for (size_t i = 0; i < spans.size();) {
-        const FillSpan& first = spans[i];
-        size_t next = i + 1;
-        while (next < spans.size() && spans[next].left == first.left &&
-               spans[next].right == first.right &&
-               spans[next].y == first.y + static_cast<int>(next - i))
-            ++next;
-        const int rows = static_cast<int>(next - i);
-        // Spans are device pixels; the page draws in viewport coordinates.
-        PatBlt(dc, first.left - state.viewport_left, first.y - state.viewport_top,
-               first.right - first.left, rows, PATCOPY);  // the page's brush
-        area.left = (std::min)(area.left, first.left);
-        area.right = (std::max)(area.right, first.right);
-        area.top = (std::min)(area.top, first.y);
-        area.bottom = (std::max)(area.bottom, first.y + rows);
-        i = next;
-    }
-    filled = Box{area.left - state.viewport_left, area.top - state.viewport_top,
-                 area.right - state.viewport_left, area.bottom - state.viewport_top};
-    return true;
-}
-
-bool platform_draw_text(WindowState& state, int x, int y, const char* text) {
+bool win32_draw_text(WindowState& state, int x, int y, const char* text) {
     ActivePage page(state);
     if (!page.held()) return false;
     HDC dc = page.dc();
@@ -282,7 +202,7 @@ bool platform_draw_text(WindowState& state, int x, int y, const char* text) {
     return true;
 }
 
-bool platform_measure_text(WindowState& state, const char* text, bool with_ascent,
+bool win32_measure_text(WindowState& state, const char* text, bool with_ascent,
                            TextExtent& extent) {
     extent = TextExtent{};
     // The font's own measuring DC: a style used before is measured with no

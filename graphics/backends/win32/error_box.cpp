@@ -2,7 +2,7 @@
 
 #include "core/backend.h"
 
-void platform_error_box(const char* text) {
+void win32_error_box(const char* text) {
     if (text) {
         MessageBoxA(nullptr, text, "Error", MB_ICONERROR);
         return;

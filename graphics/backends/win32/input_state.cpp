@@ -67,17 +67,17 @@ int virtual_key_for(int key) {
     return -1;
 }
 
-int platform_key_state(WindowState& state, int key) {
+int win32_key_state(WindowState& state, int key) {
     const int virtual_key = virtual_key_for(key);
     if (virtual_key < 0) return -1;
     return platform_of(state).input.keys[virtual_key].load(std::memory_order_relaxed) ? 1 : 0;
 }
 
-bool platform_mouse_button_down(WindowState& state, int button) {
+bool win32_mouse_button_down(WindowState& state, int button) {
     return platform_of(state).input.buttons[button].load(std::memory_order_relaxed);
 }
 
-int platform_mouse_wheel(WindowState& state, bool reset) {
+int win32_mouse_wheel(WindowState& state, bool reset) {
     std::atomic<int>& wheel = platform_of(state).input.wheel;
     if (reset) {
         wheel.store(0);

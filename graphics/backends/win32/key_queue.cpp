@@ -70,7 +70,7 @@ void queue_special_key(WindowState& record, WPARAM virtual_key, unsigned short r
     DefWindowProcA(window, WM_KEYDOWN, virtual_key, original);
 }
 
-int platform_read_key(WindowState& record) {
+int win32_read_key(WindowState& record) {
     // A close on another thread must not free what this read waits on.
     hold_record(record);
     WindowPlatform& state = platform_of(record);
@@ -100,7 +100,7 @@ int platform_read_key(WindowState& record) {
     return key;
 }
 
-bool platform_key_waiting(WindowState& record) {
+bool win32_key_waiting(WindowState& record) {
     WindowPlatform& state = platform_of(record);
     EnterCriticalSection(&state.key_lock);
     const bool waiting = !state.key_queue.empty();

@@ -58,13 +58,13 @@ private:
 
 }  // namespace
 
-bool platform_mouse_event_waiting(WindowState& state, int kind) {
+bool win32_mouse_event_waiting(WindowState& state, int kind) {
     WindowPlatform& platform = platform_of(state);
     const MouseGuard guard(platform);
     return !platform.mouse_queues[kind].empty();
 }
 
-bool platform_take_mouse_event(WindowState& state, int kind, int& x, int& y) {
+bool win32_take_mouse_event(WindowState& state, int kind, int& x, int& y) {
     WindowPlatform& platform = platform_of(state);
     const MouseGuard guard(platform);
     MouseEventQueue& queue = platform.mouse_queues[kind];
@@ -76,19 +76,19 @@ bool platform_take_mouse_event(WindowState& state, int kind, int& x, int& y) {
     return true;
 }
 
-void platform_clear_mouse_events(WindowState& state, int kind) {
+void win32_clear_mouse_events(WindowState& state, int kind) {
     WindowPlatform& platform = platform_of(state);
     const MouseGuard guard(platform);
     platform.mouse_queues[kind].clear();
 }
 
-void platform_keep_mouse_events(WindowState& state, int kind, bool keep_all) {
+void win32_keep_mouse_events(WindowState& state, int kind, bool keep_all) {
     WindowPlatform& platform = platform_of(state);
     const MouseGuard guard(platform);
     platform.mouse_keep[kind] = keep_all;
 }
 
-void platform_set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler) {
+void win32_set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler) {
     WindowPlatform& platform = platform_of(state);
     const MouseGuard guard(platform);
     platform.mouse_handlers[kind] = handler;

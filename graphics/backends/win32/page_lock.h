@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include "core/page_memory.h"
+
 class PageLock {
 public:
     PageLock();
@@ -37,7 +39,7 @@ private:
 };
 
 // The bounded wait that every page user but the painter uses.
-constexpr DWORD page_lock_timeout_ms = 5000;
+constexpr DWORD page_lock_timeout_ms = page_wait_limit_ms;
 
 // Holds a page lock for a scope: the one way the library takes it. A bounded
 // wait may time out; the holder checks held() and then touches no page.

@@ -78,7 +78,7 @@ bool find_default_printer() {
 
 }  // namespace
 
-bool platform_print_page_area(WindowState& state, const PrintRequest& request,
+bool win32_print_page_area(WindowState& state, const PrintRequest& request,
                               const Box& corners, bool use_active_page) {
     PrintLock lock;
     if (!lock.held()) return false;

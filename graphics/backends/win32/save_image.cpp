@@ -1,13 +1,9 @@
-// Asking for the name of a saved picture, and saving a page rectangle as a
-// BMP file.
+// Asking for the name of a saved picture, and writing a file whole.
 #include <string>
 
-#include "core/bmp_format.h"
 #include "core/image_names.h"
-#include "core/backend.h"
-#include "backends/win32/bmp_writer.h"
-#include "backends/win32/packed_dib.h"
-#include "backends/win32/page_copy.h"
+#include "backends/win32/whole_file.h"
+#include "backends/win32/win32_backend.h"
 
 #include <commdlg.h>
 
@@ -18,7 +14,7 @@ constexpr DWORD save_dialog_flags =
 
 }  // namespace
 
-bool platform_ask_save_file_name(std::string& name) {
+bool win32_ask_save_file_name(std::string& name) {
     char buffer[261] = {};
     OPENFILENAMEA dialog{};
     dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;  // the 76-byte layout
@@ -32,26 +28,7 @@ bool platform_ask_save_file_name(std::string& name) {
     return true;
 }
 
-bool platform_save_page_area(WindowState& state, const PageArea& area, bool use_active_page,
-                             const char* file_name, bool report_failure) {
-    // The lock is held only while the copy is taken, not while the file is
-    // written.
-    PageCopy copy = copy_window_page(state, area, use_active_page);
-    HGLOBAL dib = nullptr;
-    WORD result = bmp_no_dib;
-    DWORD reason = ERROR_INVALID_WINDOW_HANDLE;  // the pages are gone
-    if (copy.dc) {
-        dib = bitmap_to_packed_dib(copy.bitmap, nullptr);
-        result = write_packed_dib(dib, file_name);
-        reason = dib ? GetLastError() : ERROR_NOT_ENOUGH_MEMORY;
-    }
-    if (dib) free_packed_dib(dib);
-    release_page_copy(copy);
-
-    if (result == bmp_written) return true;
-    if (report_failure) {
-        SetLastError(reason);
-        platform_error_box(nullptr);
-    }
-    return false;
+bool win32_write_file(const char* name, const void* bytes, std::size_t count) {
+    WholeFile file(name);
+    return file.opened() && file.write(bytes, count) && file.commit();
 }

@@ -24,7 +24,7 @@ double counter_ms(LONGLONG ticks) {
 
 }  // namespace
 
-void platform_queue_repaint(WindowState& state, const Box* client_area) {
+void win32_queue_repaint(WindowState& state, const Box* client_area) {
     const Box area = client_area ? *client_area : Box{0, 0, state.width, state.height};
     PendingRepaint& pending = platform_of(state).pending_repaint;
     EnterCriticalSection(&pending.lock);

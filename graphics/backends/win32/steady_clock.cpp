@@ -24,13 +24,13 @@ double ticks_per_ms() {
 
 }  // namespace
 
-double platform_now_ms() {
+double win32_now_ms() {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     return static_cast<double>(now.QuadPart) / ticks_per_ms();
 }
 
-void platform_sleep_until(double until_ms) {
+void win32_sleep_until(double until_ms) {
     double left = until_ms - platform_now_ms();
     if (left <= 0) return;
     // The finer timer period costs the whole system power: it is asked for

@@ -147,7 +147,7 @@ DWORD WINAPI window_thread_main(LPVOID record) {
     return static_cast<DWORD>(message.wParam);
 }
 
-bool platform_open_window(WindowState& state) {
+bool win32_open_window(WindowState& state) {
     if (!library_attach_detach(nullptr, DLL_PROCESS_ATTACH)) {
         delete &state;
         return false;
@@ -191,7 +191,7 @@ bool platform_open_window(WindowState& state) {
     return true;
 }
 
-void platform_close_window(WindowState& state) {
+void win32_close_window(WindowState& state) {
     release_shown_page_dc(state);  // on the thread that got it
     WindowPlatform& platform = platform_of(state);
     HANDLE thread = platform.thread;

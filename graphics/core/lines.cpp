@@ -56,7 +56,7 @@ LinePlan plan_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64
         const double length = std::hypot(static_cast<double>(x2 - x1), static_cast<double>(y2 - y1));
         if (period > 0 && steps > 0 && first > 0) {
             const double per_step = length / static_cast<double>(steps);
-            const double skipped = std::floor(first * per_step / period) * period;
+            const double skipped = std::floor(static_cast<double>(first) * per_step / period) * period;
             start = static_cast<std::int64_t>(std::floor(skipped / per_step));
         }
     }

@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/host-arch.sh"
 
 need=()
+command -v g++ >/dev/null || need+=(g++)  # the native build (scripts/test-native.sh)
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64-posix)
 [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
 command -v wineserver >/dev/null || need+=(wine)

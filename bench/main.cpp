@@ -20,8 +20,8 @@
 #include "core/fonts.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
-#include "platform/win32/page_lock.h"
-#include "platform/win32/platform_window.h"
+#include "backends/win32/page_lock.h"
+#include "backends/win32/platform_window.h"
 
 namespace {
 

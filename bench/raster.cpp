@@ -16,13 +16,13 @@
 #include <algorithm>
 
 #include "core/raster/raster.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 #ifdef _WIN32
 #include <windows.h>
 
 #include "raw_page.h"
-#include "platform/win32/drawing_objects.h"
+#include "backends/win32/drawing_objects.h"
 #endif
 
 namespace {

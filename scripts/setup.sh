@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/host-arch.sh"
 
 need=()
+command -v g++ >/dev/null || need+=(g++)  # the native build (scripts/test-native.sh)
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64-posix)
 [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
 command -v wineserver >/dev/null || need+=(wine)
@@ -18,6 +19,9 @@ if kernel_runs_i386; then
   dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine32:i386)
 fi
 command -v cmake >/dev/null || need+=(cmake)
+# The native build: the system compiler and GoogleTest built for it.
+command -v g++ >/dev/null || need+=(g++)
+dpkg -s libgtest-dev >/dev/null 2>&1 || need+=(libgtest-dev)
 command -v make >/dev/null || need+=(make)
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)

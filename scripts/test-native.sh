@@ -1,17 +1,23 @@
 #!/bin/bash
-# Builds the core's rasteriser and its tests natively with the system
-# compiler under AddressSanitizer and UndefinedBehaviorSanitizer in
-# build/native-sanitize, and runs them. Arguments are passed to ctest.
+# Builds the library natively with the memory backend (no window system, no
+# emulator) under the address and undefined-behaviour sanitizers, and runs
+# the core's tests and the drawing examples: build/native-sanitize. Arguments
+# are passed to ctest (for example -R page).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 tree=$root/build/native-sanitize
+# The system compiler, CMake and GoogleTest, where a machine lacks them.
 if ! command -v g++ >/dev/null || ! command -v cmake >/dev/null ||
    ! ls /usr/lib/*/libgtest.a /usr/lib/libgtest.a >/dev/null 2>&1; then
-  apt-get install -y --no-install-recommends g++ cmake libgtest-dev >/dev/null
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -q >/dev/null
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends g++ cmake libgtest-dev >/dev/null
 fi
-flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=memory -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DGRAPHICS_BUILD_BENCH=OFF >/dev/null
 cmake --build "$tree" -j"$(nproc)"
 cd "$tree"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure "$@"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure "$@"

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Sets up a Debian machine if needed, builds, and runs every test under Wine on
-# a display of its own: the 64-bit build on every host, the 32-bit build as
+# Sets up a Debian machine if needed, runs the core's native tests under the
+# sanitizers (scripts/test-native.sh: no Wine, seconds), then builds and runs
+# every test under Wine on a display of its own: the 64-bit build on every host, the 32-bit build as
 # well where the host runs 32-bit programs. Each build has one Wine prefix and
 # server for its whole run. Arguments are passed to ctest (for example
 # -R keyboard).
@@ -13,6 +14,9 @@ native=$(dpkg --print-architecture 2>/dev/null || echo amd64)
 print_packages=(cups printer-driver-cups-pdf poppler-utils "libcups2:$native")
 kernel_runs_i386 && print_packages+=(libcups2:i386)
 "$root/scripts/setup.sh" "${print_packages[@]}"
+echo "=== native build, memory backend, sanitizers: build/native-sanitize"
+native_result=passed
+if ! "$root/scripts/test-native.sh"; then native_result=FAILED; fi
 "$root/scripts/build.sh"
 
 choose_archs
@@ -33,8 +37,9 @@ display_start
 # pkg-config file and DLL are still consumed.
 source_consumers='^consumer_(add_subdirectory|fetch_content)$'
 
-summary=()
+summary=("native (memory backend, sanitizers): $native_result")
 status=0
+[ "$native_result" = passed ] || status=1
 for arch in "${run_archs[@]}"; do
   echo
   echo "=== $(arch_name "$arch") build: build/$arch"

@@ -4,7 +4,7 @@
 
 #include "core/frame_clock.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace {
 

@@ -241,7 +241,7 @@ TEST(FloodFillSpans, StopsAtTheBorderAndLeavesEnclosedHoles) {
     };
     const std::vector<std::uint32_t> pixels = page_from(rows);
     std::vector<FillSpan> spans;
-    ASSERT_TRUE(flood_fill_spans(pixels.data(), 10, 8, Box{0, 0, 10, 8}, 2, 2, 1, spans));
+    ASSERT_TRUE(flood_fill_spans(pixels.data(), 10, 8, 10, Box{0, 0, 10, 8}, 2, 2, 1, spans));
     const std::vector<std::string> want = {
         "..........",
         ".#######..",
@@ -254,14 +254,14 @@ TEST(FloodFillSpans, StopsAtTheBorderAndLeavesEnclosedHoles) {
     };
     EXPECT_EQ(painted(rows, spans), want);
     // From outside, everything outside is filled; the limit bounds it.
-    ASSERT_TRUE(flood_fill_spans(pixels.data(), 10, 8, Box{0, 0, 9, 8}, 0, 0, 1, spans));
+    ASSERT_TRUE(flood_fill_spans(pixels.data(), 10, 8, 10, Box{0, 0, 9, 8}, 0, 0, 1, spans));
     const std::vector<std::string> outside = painted(rows, spans);
     EXPECT_EQ(outside[0], "ooooooooo.");
     EXPECT_EQ(outside[4], "o#.#.#.#o.");
     // On a border pixel or outside the limit: nothing.
-    ASSERT_TRUE(flood_fill_spans(pixels.data(), 10, 8, Box{0, 0, 10, 8}, 1, 1, 1, spans));
+    ASSERT_TRUE(flood_fill_spans(pixels.data(), 10, 8, 10, Box{0, 0, 10, 8}, 1, 1, 1, spans));
     EXPECT_TRUE(spans.empty());
-    ASSERT_TRUE(flood_fill_spans(pixels.data(), 10, 8, Box{0, 0, 5, 5}, 7, 7, 1, spans));
+    ASSERT_TRUE(flood_fill_spans(pixels.data(), 10, 8, 10, Box{0, 0, 5, 5}, 7, 7, 1, spans));
     EXPECT_TRUE(spans.empty());
 }
 
@@ -279,7 +279,7 @@ TEST(FloodFillSpans, SerpentineWholePageFillsEveryFreePixel) {
             free_pixels += !wall;
         }
     std::vector<FillSpan> spans;
-    ASSERT_TRUE(flood_fill_spans(pixels.data(), width, height, Box{0, 0, width, height}, 0, 0, 1,
+    ASSERT_TRUE(flood_fill_spans(pixels.data(), width, height, width, Box{0, 0, width, height}, 0, 0, 1,
                                  spans));
     long long filled = 0;
     for (const FillSpan& span : spans) filled += span.right - span.left;

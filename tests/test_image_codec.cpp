@@ -15,9 +15,9 @@
 #include "core/bmp_decode.h"
 #include "core/pixel_image.h"
 #include "core/png_check.h"
-#include "platform/win32/file_bytes.h"
-#include "platform/win32/image_file.h"
-#include "platform/win32/png_codec.h"
+#include "backends/win32/file_bytes.h"
+#include "backends/win32/image_file.h"
+#include "backends/win32/png_codec.h"
 #include "support/image_bytes.h"
 
 using test::Bytes;

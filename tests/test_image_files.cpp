@@ -8,8 +8,8 @@
 
 #include "core/image_names.h"
 #include "core/images.h"
-#include "platform/win32/file_bytes.h"
-#include "platform/win32/window_frame.h"
+#include "backends/win32/file_bytes.h"
+#include "backends/win32/window_frame.h"
 #include "support/image_bytes.h"
 #include "support/test_support.h"
 

@@ -19,8 +19,8 @@
 
 #include "core/pixel_image.h"
 #include "core/png_check.h"
-#include "platform/win32/image_file.h"
-#include "platform/win32/png_codec.h"
+#include "backends/win32/image_file.h"
+#include "backends/win32/png_codec.h"
 #include "support/image_bytes.h"
 
 // Every allocation of this program goes through here, so the test sees the

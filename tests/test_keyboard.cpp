@@ -9,7 +9,7 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
-#include "platform/win32/key_queue.h"
+#include "backends/win32/key_queue.h"
 
 namespace {
 

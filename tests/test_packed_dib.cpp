@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/bmp_format.h"
-#include "platform/win32/packed_dib.h"
+#include "backends/win32/packed_dib.h"
 
 namespace {
 

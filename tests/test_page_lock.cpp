@@ -8,8 +8,8 @@
 #include "graphics.h"
 #include "support/test_support.h"
 #include "core/errors.h"
-#include "platform/win32/active_page.h"
-#include "platform/win32/page_lock.h"
+#include "backends/win32/active_page.h"
+#include "backends/win32/page_lock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/pixel_image.h"
-#include "platform/win32/image_file.h"
+#include "backends/win32/image_file.h"
 #include "support/corpus.h"
 
 namespace {

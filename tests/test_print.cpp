@@ -14,9 +14,9 @@
 
 #include "graphics.h"
 #include "core/print_layout.h"
-#include "platform/win32/platform_globals.h"
+#include "backends/win32/platform_globals.h"
 #include "support/test_support.h"
-#include "platform/win32/window_frame.h"
+#include "backends/win32/window_frame.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "core/lines.h"
 #include "core/raster/raster.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 #include "support/test_support.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "graphics.h"
 #include "core/bmp_format.h"
-#include "platform/win32/bmp_writer.h"
-#include "platform/win32/packed_dib.h"
+#include "backends/win32/bmp_writer.h"
+#include "backends/win32/packed_dib.h"
 #include "support/test_support.h"
-#include "platform/win32/window_frame.h"
+#include "backends/win32/window_frame.h"
 
 namespace {
 

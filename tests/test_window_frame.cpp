@@ -3,7 +3,7 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
-#include "platform/win32/window_frame.h"
+#include "backends/win32/window_frame.h"
 
 namespace {
 

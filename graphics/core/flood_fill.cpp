@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <new>
 
-bool flood_fill_spans(const std::uint32_t* pixels, int width, int height, const Box& limit,
+bool flood_fill_spans(const std::uint32_t* pixels, int width, int height, int stride,
+                      const Box& limit,
                       int x, int y, std::uint32_t border, std::vector<FillSpan>& spans) {
     spans.clear();
     const int left = (std::max)(limit.left, 0), top = (std::max)(limit.top, 0);
     const int right = (std::min)(limit.right, width), bottom = (std::min)(limit.bottom, height);
     if (x < left || x >= right || y < top || y >= bottom) return true;
     border &= 0xFFFFFF;
-    const auto row_of = [&](int row) { return pixels + static_cast<size_t>(row) * width; };
+    const auto row_of = [&](int row) {
+        return pixels + static_cast<size_t>(row) * static_cast<size_t>(stride);
+    };
     if ((row_of(y)[x] & 0xFFFFFF) == border) return true;
     try {
         std::vector<unsigned char> done(static_cast<size_t>(width) * height, 0);

@@ -16,11 +16,11 @@ struct FillSpan {
 
 // The pixels 4-connected to (x, y) that are not `border` (compared in their
 // low 24 bits), within `limit` (right and bottom exclusive, inside the
-// width x height pixels, rows top to bottom). Works with an explicit stack
+// width x height pixels, rows top to bottom, `stride` pixels apart). Works with an explicit stack
 // and one byte per pixel, never recursion. Returns false when that memory
 // cannot be had; `spans` is empty when (x, y) is outside `limit` or a border
 // pixel.
-bool flood_fill_spans(const std::uint32_t* pixels, int width, int height, const Box& limit,
-                      int x, int y, std::uint32_t border, std::vector<FillSpan>& spans);
+bool flood_fill_spans(const std::uint32_t* pixels, int width, int height, int stride,
+                      const Box& limit, int x, int y, std::uint32_t border, std::vector<FillSpan>& spans);
 
 #endif

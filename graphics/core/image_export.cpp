@@ -10,7 +10,7 @@
 #include "core/print_layout.h"
 #include "core/record_hold.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace {
 

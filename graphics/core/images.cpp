@@ -9,7 +9,7 @@
 #include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/refresh.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace {
 

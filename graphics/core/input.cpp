@@ -5,7 +5,7 @@
 #include "core/library_lock.h"
 #include "core/library_state.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 int key_number_for(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 

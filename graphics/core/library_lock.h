@@ -10,7 +10,7 @@
 #ifndef GRAPHICS_CORE_LIBRARY_LOCK_H
 #define GRAPHICS_CORE_LIBRARY_LOCK_H
 
-#include "platform/platform.h"
+#include "core/backend.h"
 
 class LibraryGuard {
 public:

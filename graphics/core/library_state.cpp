@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/library_lock.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 LibraryState library;
 

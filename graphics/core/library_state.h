@@ -31,7 +31,7 @@ struct LibraryState {
     FrameClock frame_clock;
 
     // The platform keeps its own process-wide data (module handle, print
-    // dialog record) in platform_globals; see platform/win32/platform_globals.h.
+    // dialog record) in platform_globals; see backends/win32/platform_globals.h.
 };
 
 extern LibraryState library;

@@ -8,7 +8,7 @@
 #include "core/line_style.h"
 #include "core/refresh.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 LinePlan plan_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                    int style, int pattern, int thickness, const Bounds& page) {
@@ -56,7 +56,7 @@ LinePlan plan_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64
         const double length = std::hypot(static_cast<double>(x2 - x1), static_cast<double>(y2 - y1));
         if (period > 0 && steps > 0 && first > 0) {
             const double per_step = length / static_cast<double>(steps);
-            const double skipped = std::floor(first * per_step / period) * period;
+            const double skipped = std::floor(static_cast<double>(first) * per_step / period) * period;
             start = static_cast<std::int64_t>(std::floor(skipped / per_step));
         }
     }

@@ -4,7 +4,7 @@
 #include "core/library_lock.h"
 #include "core/library_state.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 void wait_for_frame(int frames_per_second) {
     if (frames_per_second < 1 || frames_per_second > max_frames_per_second) return;

@@ -7,7 +7,7 @@
 #include "core/library_state.h"
 #include "core/refresh.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 bool is_page_number(int page) { return page >= 0 && page < page_count; }
 

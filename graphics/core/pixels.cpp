@@ -9,7 +9,7 @@
 #include "core/library_state.h"
 #include "core/refresh.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 int color_value_of(Rgb rgb, const Rgb (&palette)[16]) {
     rgb &= 0xFFFFFF;

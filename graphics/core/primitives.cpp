@@ -7,7 +7,7 @@
 #include "core/lines.h"
 #include "core/refresh.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 void draw_line(int x1, int y1, int x2, int y2) {
     const LibraryGuard guard;

@@ -7,7 +7,7 @@
 #define GRAPHICS_CORE_RECORD_HOLD_H
 
 #include "core/window_state.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 class RecordHold {
 public:

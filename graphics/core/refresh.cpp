@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/platform.h"
+#include "core/backend.h"
 
 Box ordered_box(const Box& r) {
     return Box{(std::min)(r.left, r.right), (std::min)(r.top, r.bottom),

@@ -13,7 +13,7 @@
 #include "core/primitives.h"
 #include "core/refresh.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace {
 

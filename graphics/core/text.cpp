@@ -5,7 +5,7 @@
 #include "core/library_state.h"
 #include "core/refresh.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 const unsigned horizontal_align_flags[3] = {align_left, align_center, align_right};
 const unsigned vertical_align_flags[3] = {align_bottom, align_baseline, align_top};

@@ -11,11 +11,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "graphics.h"  // HWND, as an opaque handle
 
-struct WindowPlatform;  // the platform's part of a window (pages, lock, input)
+struct WindowPlatform;  // the backend's part of a window
+class OwnPages;        // pages in the core's memory, for a backend that lends none
 
 constexpr int page_count = 4;
 
@@ -45,7 +47,8 @@ struct DrawingStamps {
 };
 
 struct WindowState {
-    WindowState() = default;
+    WindowState();
+    ~WindowState();
     WindowState(const WindowState&) = delete;
     WindowState& operator=(const WindowState&) = delete;
 
@@ -59,6 +62,9 @@ struct WindowState {
     bool close_exits = false;
     HWND hwnd = nullptr;                 // set by the platform once the window exists
     WindowPlatform* platform = nullptr;  // freed with the record by its last holder
+    // The pages when the backend lends none (allocate_own_pages); reached
+    // only through LockedPage.
+    std::unique_ptr<OwnPages> own_pages;
 
     // ---- Pages -------------------------------------------------------------
     // Drawing goes to the active page; the screen shows the visual page.

@@ -8,7 +8,7 @@
 #include "core/library_state.h"
 #include "core/window_limits.h"
 #include "graphics.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace {
 
@@ -83,6 +83,11 @@ int open_window(int width, int height, const char* title, int left, int top,
         // No window is made; the current window, if any, gets the code.
         if (WindowState* current = current_window_or_null())
             record_error(*current, error_code::bad_size);
+        return -1;
+    }
+    if (const char* missing = missing_backend_entry(backend())) {
+        std::string text = std::string("The library's backend lacks ") + missing + ".";
+        if (backend().error_box) platform_error_box(text.c_str());
         return -1;
     }
     WindowState* state = new (std::nothrow) WindowState;

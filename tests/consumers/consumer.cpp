@@ -3,7 +3,7 @@
 #include "graphics.h"
 
 #if defined(__has_include)
-#if __has_include("core/window_state.h") || __has_include("platform/platform.h")
+#if __has_include("core/window_state.h") || __has_include("core/backend.h") || __has_include("backends/win32/active_page.h")
 #error "a private header of the library is on the user's include path"
 #endif
 #endif

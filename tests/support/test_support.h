@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "core/library_state.h"
-#include "platform/win32/drawing_objects.h"
-#include "platform/win32/platform_window.h"
+#include "backends/win32/drawing_objects.h"
+#include "backends/win32/platform_window.h"
 
 // The library's registry and palette, by the names the tests use.
 inline std::vector<HWND>& window_handles = library.window_handles;

@@ -11,7 +11,7 @@
 #include "core/raster/scratch.h"
 #include "core/raster/thin_line.h"
 #include "core/raster/wide_line.h"
-#include "platform/platform.h"  // PointsShape, CurveShape
+#include "core/backend.h"  // PointsShape, CurveShape
 
 namespace raster {
 

@@ -1,0 +1,32 @@
+// The memory backend's part of a window: its input, as the calls of
+// memory_backend.h left it, and what was shown. Guarded by `lock`, since an
+// injecting thread may differ from the program's.
+#ifndef GRAPHICS_BACKENDS_MEMORY_MEMORY_WINDOW_H
+#define GRAPHICS_BACKENDS_MEMORY_MEMORY_WINDOW_H
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <set>
+
+#include "graphics.h"
+
+constexpr int mouse_kind_count = 10;
+
+struct WindowPlatform {
+    // Holds on the window's record: the registry's, and each RecordHold's.
+    std::atomic<int> holds{1};
+    std::mutex lock;
+    std::deque<unsigned char> keys;
+    std::set<int> keys_down;
+    bool buttons_down[3] = {};
+    int wheel_notches = 0;
+    std::deque<std::uint32_t> mouse_queues[mouse_kind_count];  // x low, y high 16 bits
+    bool mouse_keep[mouse_kind_count] = {};
+    graphics_mouse_handler mouse_handlers[mouse_kind_count] = {};
+    int pages_shown = 0;
+    int repaints_queued = 0;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "backends/win32/platform_globals.h"
+
+PlatformGlobals platform_globals;

@@ -1,0 +1,214 @@
+// Work on the pages' memory, done by the core for every backend: pixels,
+// page reads, flood fill, images on a page, and pages saved as BMP files.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/backend.h"
+#include "core/bmp_encode.h"
+#include "core/colors.h"
+#include "core/flood_fill.h"
+#include "core/page_guard.h"
+
+namespace {
+
+// Combines `count` image pixels into the page's row by `how` (page, image),
+// the unused byte left at 0. One loop per operation, so each is a plain
+// loop the compiler can widen.
+template <typename How>
+void combine_row(std::uint32_t* page, const std::uint32_t* image, int count, How how) {
+    for (int i = 0; i < count; ++i) page[i] = how(page[i], image[i]) & 0x00FFFFFFu;
+}
+
+void combine_row(std::uint32_t* page, const std::uint32_t* image, int count,
+                 PutOperation operation) {
+    using P = std::uint32_t;
+    switch (operation) {
+        case PutOperation::copy:
+            // The unused byte is never read from a page (reads mask it), so
+            // a copy is a plain copy of the row.
+            std::memcpy(page, image, static_cast<std::size_t>(count) * sizeof(P));
+            return;
+        case PutOperation::exclusive_or:
+            combine_row(page, image, count, [](P p, P i) { return p ^ i; });
+            return;
+        case PutOperation::inclusive_or:
+            combine_row(page, image, count, [](P p, P i) { return p | i; });
+            return;
+        case PutOperation::conjunction:
+            combine_row(page, image, count, [](P p, P i) { return p & i; });
+            return;
+        case PutOperation::inverted_copy:
+            combine_row(page, image, count, [](P, P i) { return ~i; });
+            return;
+    }
+}
+
+// The device rectangle that drawing may touch: the page, and the viewport's
+// rectangle when it clips.
+Box drawing_limit(const WindowState& state, const PageMemory& page) {
+    Box limit{0, 0, page.width, page.height};
+    if (state.viewport_clip)
+        limit = Box{(std::max)(state.viewport_left, 0), (std::max)(state.viewport_top, 0),
+                    (std::min)(state.viewport_right, page.width),
+                    (std::min)(state.viewport_bottom, page.height)};
+    return limit;
+}
+
+}  // namespace
+
+bool platform_put_pixel(WindowState& state, int x, int y, Rgb color) {
+    const LockedPage page(state);
+    if (!page.held()) return false;
+    if (std::uint32_t* pixel = page.at(static_cast<long long>(x) + state.viewport_left,
+                                       static_cast<long long>(y) + state.viewport_top))
+        *pixel = swap_red_blue(color);
+    return true;
+}
+
+bool platform_get_pixel(WindowState& state, int x, int y, Rgb& color, bool& on_page) {
+    const LockedPage page(state);
+    if (!page.held()) return false;
+    const std::uint32_t* pixel = page.at(static_cast<long long>(x) + state.viewport_left,
+                                         static_cast<long long>(y) + state.viewport_top);
+    on_page = pixel != nullptr;
+    if (pixel) color = swap_red_blue(*pixel);
+    return true;
+}
+
+bool platform_clear_page(WindowState& state, const Box* area) {
+    if (backend().clear_page) return backend().clear_page(state, area);
+    const LockedPage page(state);
+    if (!page.held()) return false;
+    const PageMemory& memory = page.memory();
+    if (!memory.pixels) return true;
+    Box fill{0, 0, memory.width, memory.height};
+    if (area)
+        fill = Box{(std::max)(area->left, 0), (std::max)(area->top, 0),
+                   (std::min)(area->right, memory.width), (std::min)(area->bottom, memory.height)};
+    const std::uint32_t background = swap_red_blue(state.background_rgb);
+    for (int y = fill.top; y < fill.bottom; ++y) {
+        std::uint32_t* row = page.at(fill.left, y);
+        if (row) std::fill(row, row + (fill.right - fill.left), background);
+    }
+    return true;
+}
+
+bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out_of_memory,
+                         Box& filled) {
+    out_of_memory = false;
+    filled = Box{0, 0, 0, 0};
+    // One hold for the search and the fill: the spans found are the ones
+    // filled. The fill_bar calls below take the same lock again.
+    const LockedPage page(state);
+    if (!page.held()) return false;
+    const PageMemory& memory = page.memory();
+    if (!memory.pixels) return true;
+    const long long device_x = static_cast<long long>(x) + state.viewport_left;
+    const long long device_y = static_cast<long long>(y) + state.viewport_top;
+    if (!page.at(device_x, device_y)) return true;
+    const Box limit = drawing_limit(state, memory);
+    std::vector<FillSpan> spans;
+    if (!flood_fill_spans(memory.pixels, memory.width, memory.height, memory.stride, limit,
+                          static_cast<int>(device_x), static_cast<int>(device_y),
+                          swap_red_blue(border), spans)) {
+        out_of_memory = true;
+        return true;
+    }
+    if (spans.empty()) return true;
+    // Spans of equal extent on consecutive rows fill as one bar, with the
+    // fill style, so patterns line up with fill_bar's.
+    std::sort(spans.begin(), spans.end(), [](const FillSpan& a, const FillSpan& b) {
+        if (a.left != b.left) return a.left < b.left;
+        if (a.right != b.right) return a.right < b.right;
+        return a.y < b.y;
+    });
+    Box area{memory.width, memory.height, 0, 0};
+    for (std::size_t i = 0; i < spans.size();) {
+        const FillSpan& first = spans[i];
+        std::size_t next = i + 1;
+        while (next < spans.size() && spans[next].left == first.left &&
+               spans[next].right == first.right &&
+               spans[next].y == first.y + static_cast<int>(next - i))
+            ++next;
+        const int rows = static_cast<int>(next - i);
+        // Spans are device pixels; fill_bar takes viewport coordinates.
+        const Box bar{first.left - state.viewport_left, first.y - state.viewport_top,
+                      first.right - state.viewport_left, first.y + rows - state.viewport_top};
+        if (!platform_fill_bar(state, bar)) return false;
+        area.left = (std::min)(area.left, first.left);
+        area.right = (std::max)(area.right, first.right);
+        area.top = (std::min)(area.top, first.y);
+        area.bottom = (std::max)(area.bottom, first.y + rows);
+        i = next;
+    }
+    filled = Box{area.left - state.viewport_left, area.top - state.viewport_top,
+                 area.right - state.viewport_left, area.bottom - state.viewport_top};
+    return true;
+}
+
+PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
+                                     bool use_active_page, PixelImage& into) {
+    const LockedPage page(state, use_active_page ? PageChoice::active : PageChoice::visual);
+    if (!page.held()) return PageAccess::timed_out;
+    const PageMemory& memory = page.memory();
+    if (!memory.pixels || area.left < 0 || area.top < 0 || area.cx > memory.width - area.left ||
+        area.cy > memory.height - area.top)
+        return PageAccess::failed;
+    // Sizes in locals: the pixel stores could otherwise change them as far as
+    // the compiler knows, and each pixel would read them again.
+    const int cx = area.cx, cy = area.cy;
+    const std::size_t stride = static_cast<std::size_t>(memory.stride);
+    const std::uint32_t* from = page.at(area.left, area.top);
+    // Image memory comes from operator new, aligned for any word.
+    std::uint32_t* to = reinterpret_cast<std::uint32_t*>(into.pixels.data());
+    for (int y = 0; y < cy; ++y, from += stride, to += cx)
+        for (int x = 0; x < cx; ++x) to[x] = from[x] | 0xFF000000u;  // opaque
+    return PageAccess::done;
+}
+
+PageAccess platform_put_image(WindowState& state, int x, int y, const PixelImage& image,
+                              PutOperation operation) {
+    const LockedPage page(state);
+    if (!page.held()) return PageAccess::timed_out;
+    const PageMemory& memory = page.memory();
+    if (!memory.pixels) return PageAccess::failed;
+    // The image's top left on the page, then the part of it inside the limit.
+    const long long left = static_cast<long long>(x) + state.viewport_left;
+    const long long top = static_cast<long long>(y) + state.viewport_top;
+    const Box limit = drawing_limit(state, memory);
+    const long long from_x = (std::max)(left, static_cast<long long>(limit.left));
+    const long long from_y = (std::max)(top, static_cast<long long>(limit.top));
+    const long long to_x = (std::min)(left + image.width, static_cast<long long>(limit.right));
+    const long long to_y = (std::min)(top + image.height, static_cast<long long>(limit.bottom));
+    if (from_x >= to_x || from_y >= to_y) return PageAccess::done;
+    const int cx = static_cast<int>(to_x - from_x);
+    const std::size_t image_width = static_cast<std::size_t>(image.width);
+    const std::uint32_t* source = reinterpret_cast<const std::uint32_t*>(image.pixels.data());
+    for (long long row = from_y; row < to_y; ++row) {
+        const std::uint32_t* in = source + static_cast<std::size_t>(row - top) * image_width +
+                                  static_cast<std::size_t>(from_x - left);
+        combine_row(page.at(from_x, row), in, cx, operation);
+    }
+    return PageAccess::done;
+}
+
+bool platform_save_page_area(WindowState& state, const PageArea& area, bool use_active_page,
+                             const char* file_name, bool report_failure) {
+    // The lock is held only while the copy is taken, not while the file is
+    // encoded and written.
+    PixelImage copy;
+    const char* failure = nullptr;  // what failed, when the system gives no reason
+    std::vector<unsigned char> file;
+    if (allocate_pixels(copy, area.cx, area.cy, NewPixels::unset) != ImageError::none)
+        failure = image_error_text(ImageError::too_large);
+    else if (platform_read_page_pixels(state, area, use_active_page, copy) != PageAccess::done)
+        failure = "The window's pages could not be read.";
+    else if (!encode_bmp(copy, file))
+        failure = image_error_text(ImageError::too_large);
+    else if (backend().write_file(file_name, file.data(), file.size()))
+        return true;
+    if (report_failure) platform_error_box(failure);  // null: the system's reason
+    return false;
+}

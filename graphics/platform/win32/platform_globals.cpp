@@ -1,3 +1,0 @@
-#include "platform/win32/platform_globals.h"
-
-PlatformGlobals platform_globals;

@@ -1,0 +1,2 @@
+// A backend file: allowed to include the core.
+#include "core/reaches_backend.h"

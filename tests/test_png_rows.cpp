@@ -17,7 +17,8 @@ PngHeader header_of(unsigned depth, unsigned color_type, const std::vector<unsig
     PngHeader header;
     header.bit_depth = depth;
     header.color_type = color_type;
-    std::memcpy(header.transparency, transparency.data(), transparency.size());
+    if (!transparency.empty())
+        std::memcpy(header.transparency, transparency.data(), transparency.size());
     header.transparency_bytes = static_cast<unsigned>(transparency.size());
     return header;
 }

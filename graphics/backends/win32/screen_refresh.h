@@ -22,7 +22,7 @@
 constexpr UINT repaint_message = WM_APP + 0x47;
 constexpr UINT_PTR repaint_timer_id = 0x47;
 
-// The caller's thread adds with platform_queue_repaint (platform/platform.h).
+// The caller's thread adds with platform_queue_repaint (core/backend.h).
 struct PendingRepaint {
     SectionLock lock;        // guards area, has_area and flush_queued: RepaintGuard
     Box area{0, 0, 0, 0};    // client coordinates, valid when has_area

@@ -1,6 +1,6 @@
 // The core's own rasteriser: the drawing functions of the seam, drawing into
 // page memory with the pixel rules the library documents. Each has the
-// meaning and arguments of its platform_ counterpart in platform/platform.h
+// meaning and arguments of its platform_ counterpart in core/backend.h
 // after the leading page; none takes a lock or calls the platform.
 //
 // Coordinates are viewport coordinates, as the seam gets them: the record's

@@ -1,0 +1,181 @@
+// raster_bench: the core's rasteriser timed side by side with what it stands
+// in for, in one run. Under Windows (or Wine): GDI drawing the same pixels
+// into a memory DC holding a 32-bit top-down DIB section, and the raster
+// drawing into that DIB's own bits. Everywhere: a solid bar over a whole
+// 1920 x 1080 page against memset of the same bytes.
+//
+// raster_bench [repetitions]  (default 15; each repetition times a batch)
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+#include <algorithm>
+
+#include "core/raster/raster.h"
+#include "platform/platform.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "raw_page.h"
+#include "platform/win32/drawing_objects.h"
+#endif
+
+namespace {
+
+int repetitions = 15;
+
+double now_us() {
+    using clock = std::chrono::steady_clock;
+    return std::chrono::duration<double, std::micro>(clock::now().time_since_epoch()).count();
+}
+
+// Microseconds per call: the median over the repetitions of a batch of
+// `batch` calls.
+double per_call(int batch, const std::function<void()>& call) {
+    call();  // warm
+    std::vector<double> times;
+    for (int r = 0; r < repetitions; ++r) {
+        const double start = now_us();
+        for (int i = 0; i < batch; ++i) call();
+        times.push_back((now_us() - start) / batch);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void row(const std::string& name, double ours, double theirs) {
+    std::printf("| %s | %.3f | %.3f | %.2f |\n", name.c_str(), ours, theirs, ours / theirs);
+}
+
+// A record as a page gets it: yellow pen and red fill on blue.
+void plain_state(WindowState& state, int width, int height) {
+    state.width = width;
+    state.height = height;
+    state.viewport_right = width;
+    state.viewport_bottom = height;
+    state.line_rgb = 0x00FFFF;
+    state.fill_rgb = 0x0000FF;
+    state.fill_background_rgb = 0xFF0000;
+    state.background_rgb = 0xFF0000;
+    state.draw_rgb = 0x00FFFF;
+}
+
+void whole_page_against_memset() {
+    const int width = 1920, height = 1080;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    const raster::Surface page{pixels.data(), width, height, width};
+    WindowState state;
+    plain_state(state, width, height);
+    state.fill_style = 1;
+    state.fill_rgb = 0x7F7F7F;
+    const double ours = per_call(20, [&] { raster::fill_bar(page, state, Box{0, 0, width, height}); });
+    const double theirs = per_call(20, [&] { std::memset(pixels.data(), 0x7F, pixels.size() * 4); });
+    std::printf("Solid bar over a whole 1920 x 1080 page against memset of its 8 MB "
+                "(microseconds per call; goal: within 1.5x):\n\n"
+                "| operation | raster | memset | ratio |\n|---|---:|---:|---:|\n");
+    row("`fill_bar` solid, 1920 x 1080", ours, theirs);
+    std::printf("\n");
+}
+
+#ifdef _WIN32
+
+// The drawing operations on a 640 x 480 page, raster against GDI.
+void against_gdi() {
+    const int width = 640, height = 480;
+    HBITMAP bitmap = make_raw_page_bitmap(width, height);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, bitmap);
+    DIBSECTION section{};
+    GetObject(bitmap, sizeof section, &section);
+    const raster::Surface page{static_cast<std::uint32_t*>(section.dsBm.bmBits), width, height,
+                               width};
+    WindowState state;
+    plain_state(state, width, height);
+    SetTextColor(dc, state.fill_rgb);
+    SetBkColor(dc, state.background_rgb);
+    LOGBRUSH pen_colour{BS_SOLID, state.line_rgb, 0};
+    HPEN thin = ExtCreatePen(thin_solid_pen_style, 1, &pen_colour, 0, nullptr);
+    HPEN thick = ExtCreatePen(thick_solid_pen_style, 5, &pen_colour, 0, nullptr);
+    const auto use = [&](HGDIOBJ object) { DeleteObject(SelectObject(dc, object)); };
+    SelectObject(dc, thin);
+
+    std::printf("The rasteriser against GDI on the same pixels, a 640 x 480 page "
+                "(microseconds per call; goal: ratio at most 1):\n\n"
+                "| operation | raster | GDI | ratio |\n|---|---:|---:|---:|\n");
+    const POINT line_points[3] = {{10, 10}, {60, 35}, {61, 35}};
+    row("line, 50 px, one pixel",
+        per_call(2000, [&] { raster::draw_line(page, state, true, 10, 10, 60, 35, true, nullptr, 0); }),
+        per_call(2000, [&] { Polyline(dc, line_points, 3); }));
+    state.line_thickness = 5;
+    SelectObject(dc, thick);
+    row("line, 50 px, thickness 5",
+        per_call(1000, [&] { raster::draw_line(page, state, true, 10, 10, 60, 35, true, nullptr, 0); }),
+        per_call(1000, [&] { Polyline(dc, line_points, 2); }));
+    const int square[] = {100, 100, 300, 100, 300, 250, 100, 250};
+    const POINT square_points[4] = {{100, 100}, {300, 100}, {300, 250}, {100, 250}};
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    row("rectangle 200 x 150, thickness 5",
+        per_call(500, [&] { raster::draw_points(page, state, square, 4, PointsShape::outline); }),
+        per_call(500, [&] { Polygon(dc, square_points, 4); }));
+    state.line_thickness = 1;
+    SelectObject(dc, thin);
+
+    for (int style = 0; style < 12; ++style) {
+        state.fill_style = style;
+        SelectObject(dc, make_fill_brush(style, state.fill_rgb, state.fill_background_rgb));
+        const std::string name = "bar 50 x 50, fill style " + std::to_string(style);
+        row(name, per_call(1000, [&] { raster::fill_bar(page, state, Box{7, 9, 57, 59}); }),
+            per_call(1000, [&] { PatBlt(dc, 7, 9, 50, 50, PATCOPY); }));
+        if (style == 1 || style == 9)
+            row("bar 640 x 480, fill style " + std::to_string(style),
+                per_call(50, [&] { raster::fill_bar(page, state, Box{0, 0, width, height}); }),
+                per_call(50, [&] { PatBlt(dc, 0, 0, width, height, PATCOPY); }));
+        use(GetStockObject(NULL_BRUSH));
+    }
+
+    state.fill_style = 1;
+    SelectObject(dc, make_fill_brush(1, state.fill_rgb, state.fill_background_rgb));
+    HGDIOBJ solid = GetCurrentObject(dc, OBJ_BRUSH);
+    const Box box{270, 190, 371, 291};
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    row("circle, radius 50",
+        per_call(500, [&] { raster::draw_curve(page, state, CurveShape::ellipse, box, 0, 0, 0, 0); }),
+        per_call(500, [&] { Ellipse(dc, 270, 190, 371, 291); }));
+    SelectObject(dc, solid);
+    row("filled circle, radius 50",
+        per_call(500, [&] { raster::draw_curve(page, state, CurveShape::filled_ellipse, box, 0, 0, 0, 0); }),
+        per_call(500, [&] { Ellipse(dc, 270, 190, 371, 291); }));
+    row("pie, radius 50, 0..90 degrees",
+        per_call(500, [&] { raster::draw_curve(page, state, CurveShape::pie, box, 65856, 240, 320, -65296); }),
+        per_call(500, [&] { Pie(dc, 270, 190, 371, 291, 65856, 240, 320, -65296); }));
+    const int star[] = {100, 10, 160, 190, 10, 70, 190, 70, 40, 190};
+    const POINT star_points[5] = {{100, 10}, {160, 190}, {10, 70}, {190, 70}, {40, 190}};
+    row("filled star, 5 points, 180 x 180",
+        per_call(500, [&] { raster::draw_points(page, state, star, 5, PointsShape::filled); }),
+        per_call(500, [&] { Polygon(dc, star_points, 5); }));
+    std::printf("\n");
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    DeleteObject(SelectObject(dc, GetStockObject(WHITE_BRUSH)));
+    DeleteObject(thin);
+    DeleteObject(thick);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+}
+
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) repetitions = (std::max)(1, std::atoi(argv[1]));
+    whole_page_against_memset();
+#ifdef _WIN32
+    against_gdi();
+#endif
+    return 0;
+}

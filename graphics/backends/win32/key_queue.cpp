@@ -22,12 +22,12 @@ constexpr SpecialKey special_keys[] = {
 
 // Appends `count` bytes `times` times over: a held key's message stands for
 // as many presses as its repeat count.
-void append_bytes(WindowPlatform& state, const unsigned char* bytes, int count, unsigned times) {
-    EnterCriticalSection(&state.key_lock);
+void append_bytes(WindowPlatform& platform, const unsigned char* bytes, int count, unsigned times) {
+    EnterCriticalSection(&platform.key_lock);
     for (unsigned n = 0; n < times; ++n)
-        for (int i = 0; i < count; ++i) state.key_queue.push_back(bytes[i]);
-    LeaveCriticalSection(&state.key_lock);
-    SetEvent(state.key_event);
+        for (int i = 0; i < count; ++i) platform.key_queue.push_back(bytes[i]);
+    LeaveCriticalSection(&platform.key_lock);
+    SetEvent(platform.key_event);
 }
 
 // Presses a key message stands for: its repeat count, at least one.
@@ -47,63 +47,63 @@ int special_key_virtual_key(int scan_code) {
     return -1;
 }
 
-void queue_char(WindowState& record, WPARAM character, unsigned short repeat_count) {
-    WindowPlatform& state = platform_of(record);
-    HWND window = record.hwnd;
-    const unsigned char byte = static_cast<unsigned char>(character & 0xFF);
-    append_bytes(state, &byte, 1, presses(repeat_count));
-    const WPARAM widened = static_cast<WPARAM>(static_cast<LONG_PTR>(static_cast<signed char>(byte)));
+void queue_char(WindowState& state, WPARAM character, unsigned short repeat_count) {
+    WindowPlatform& platform = platform_of(state);
+    HWND window = state.hwnd;
+    const unsigned char key_byte = static_cast<unsigned char>(character & 0xFF);
+    append_bytes(platform, &key_byte, 1, presses(repeat_count));
+    const WPARAM widened = static_cast<WPARAM>(static_cast<LONG_PTR>(static_cast<signed char>(key_byte)));
     DefWindowProcA(window, WM_CHAR, widened, static_cast<LPARAM>(static_cast<unsigned short>(repeat_count)));
 }
 
-void queue_special_key(WindowState& record, WPARAM virtual_key, unsigned short repeat_count,
+void queue_special_key(WindowState& state, WPARAM virtual_key, unsigned short repeat_count,
                        unsigned short key_data) {
-    WindowPlatform& state = platform_of(record);
-    HWND window = record.hwnd;
+    WindowPlatform& platform = platform_of(state);
+    HWND window = state.hwnd;
     const int scan_code = special_key_scan_code(static_cast<unsigned>(virtual_key));
     if (scan_code >= 0) {
         const unsigned char pair[2] = {0, static_cast<unsigned char>(scan_code)};
-        append_bytes(state, pair, 2, presses(repeat_count));
+        append_bytes(platform, pair, 2, presses(repeat_count));
     }
     const LPARAM original = static_cast<LPARAM>(
         (static_cast<DWORD>(key_data) << 16) | static_cast<unsigned short>(repeat_count));
     DefWindowProcA(window, WM_KEYDOWN, virtual_key, original);
 }
 
-int win32_read_key(WindowState& record) {
+int win32_read_key(WindowState& state) {
     // A close on another thread must not free what this read waits on.
-    hold_record(record);
-    WindowPlatform& state = platform_of(record);
-    EnterCriticalSection(&state.key_lock);
-    if (!state.key_queue.empty()) {
-        ResetEvent(state.key_event);
+    hold_record(state);
+    WindowPlatform& platform = platform_of(state);
+    EnterCriticalSection(&platform.key_lock);
+    if (!platform.key_queue.empty()) {
+        ResetEvent(platform.key_event);
     } else {
-        while (state.key_queue.empty() && !state.closed) {
-            LeaveCriticalSection(&state.key_lock);
-            WaitForSingleObject(state.key_event, INFINITE);
-            EnterCriticalSection(&state.key_lock);
+        while (platform.key_queue.empty() && !platform.closed) {
+            LeaveCriticalSection(&platform.key_lock);
+            WaitForSingleObject(platform.key_event, INFINITE);
+            EnterCriticalSection(&platform.key_lock);
         }
     }
     int key = 0;
-    const bool ended = state.key_queue.empty();
+    const bool ended = platform.key_queue.empty();
     if (!ended) {
-        key = static_cast<signed char>(state.key_queue.front());
-        state.key_queue.pop_front();
+        key = static_cast<signed char>(platform.key_queue.front());
+        platform.key_queue.pop_front();
     } else {
         // Closed with nothing queued: pass the wake-up on to any other
         // reader of this window.
-        SetEvent(state.key_event);
+        SetEvent(platform.key_event);
     }
-    LeaveCriticalSection(&state.key_lock);
-    if (ended) record_error(record, error_code::window_closed);
-    release_record(record);
+    LeaveCriticalSection(&platform.key_lock);
+    if (ended) record_error(state, error_code::window_closed);
+    release_record(state);
     return key;
 }
 
-bool win32_key_waiting(WindowState& record) {
-    WindowPlatform& state = platform_of(record);
-    EnterCriticalSection(&state.key_lock);
-    const bool waiting = !state.key_queue.empty();
-    LeaveCriticalSection(&state.key_lock);
+bool win32_key_waiting(WindowState& state) {
+    WindowPlatform& platform = platform_of(state);
+    EnterCriticalSection(&platform.key_lock);
+    const bool waiting = !platform.key_queue.empty();
+    LeaveCriticalSection(&platform.key_lock);
     return waiting;
 }

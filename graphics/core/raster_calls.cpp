@@ -37,7 +37,7 @@ bool core_draw_line(WindowState& state, bool segment, int x1, int y1, int x2, in
     if (!page.held()) return false;
     if (!page.memory().pixels) return true;
 #ifdef GRAPHICS_CORE_RASTER
-    static_cast<void>(raster::platform_draw_line(surface_of(page.memory()), state, segment, x1,
+    static_cast<void>(raster::draw_line(surface_of(page.memory()), state, segment, x1,
                                                  y1, x2, y2, light_end, extra_xy, extra_count));
 #else
     static_cast<void>(segment), static_cast<void>(x1), static_cast<void>(y1);
@@ -52,7 +52,7 @@ bool core_draw_points(WindowState& state, const int* xy, int count, PointsShape 
     if (!page.held()) return false;
     if (!page.memory().pixels) return true;
 #ifdef GRAPHICS_CORE_RASTER
-    static_cast<void>(raster::platform_draw_points(surface_of(page.memory()), state, xy, count,
+    static_cast<void>(raster::draw_points(surface_of(page.memory()), state, xy, count,
                                                    shape));
 #else
     static_cast<void>(xy), static_cast<void>(count), static_cast<void>(shape);
@@ -66,7 +66,7 @@ bool core_draw_curve(WindowState& state, CurveShape shape, const Box& box, int s
     if (!page.held()) return false;
     if (!page.memory().pixels) return true;
 #ifdef GRAPHICS_CORE_RASTER
-    static_cast<void>(raster::platform_draw_curve(surface_of(page.memory()), state, shape, box,
+    static_cast<void>(raster::draw_curve(surface_of(page.memory()), state, shape, box,
                                                   start_x, start_y, end_x, end_y));
 #else
     static_cast<void>(shape), static_cast<void>(box), static_cast<void>(start_x);
@@ -80,7 +80,7 @@ bool core_fill_bar(WindowState& state, const Box& area) {
     if (!page.held()) return false;
     if (!page.memory().pixels) return true;
 #ifdef GRAPHICS_CORE_RASTER
-    static_cast<void>(raster::platform_fill_bar(surface_of(page.memory()), state, area));
+    static_cast<void>(raster::fill_bar(surface_of(page.memory()), state, area));
 #else
     static_cast<void>(area);
 #endif

@@ -10,7 +10,7 @@
 #include "core/raster/raster.h"
 #include "core/raster/thin_line.h"
 #include "core/raster/wide_line.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 namespace raster {
 

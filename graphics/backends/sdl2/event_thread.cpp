@@ -238,6 +238,9 @@ bool make_sdl_window(WindowState& state, std::string& reason) {
         return false;
     }
     platform.window_id = SDL_GetWindowID(platform.window);
+    // Typed text is read from every window (its input context is made with
+    // the window).
+    SDL_StartTextInput();
     event_thread().windows[platform.window_id] = &state;
     platform.repaint_wanted = true;
     return true;

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "core/raster/raster.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 
 #ifdef _WIN32
 #include <windows.h>

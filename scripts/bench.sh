@@ -3,8 +3,8 @@
 # on a display of its own: the 32-bit (i686) build where this host runs 32-bit
 # programs, otherwise the 64-bit (x86_64) one. Arguments go to the drawing
 # benchmark (batch size and number of repetitions); the other benchmarks
-# (pages, input and text, font switches, shapes, images) follow it with their
-# defaults.
+# (pages, input and text, font switches, shapes, images, the rasteriser)
+# follow it with their defaults.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 choose_archs
 arch=x86_64
 [ ${#run_archs[@]} -gt 1 ] && arch=i686
-benches=(graphics_bench pages_bench input_text_bench font_switch_bench shapes_bench image_bench)
+benches=(graphics_bench pages_bench input_text_bench font_switch_bench shapes_bench image_bench raster_bench)
 for bench in "${benches[@]}"; do
   BUILD_TARGET=$bench "$root/scripts/build.sh" "$arch" >/dev/null
 done

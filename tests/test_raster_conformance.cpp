@@ -154,8 +154,11 @@ const Departure wide_dashes{"wide pens", 0.70, 2};
 const Departure wide_ring{"wide pens", 0.85, 1};
 // Wine leaves an arc's end points dark and ends a pie's radii at its own
 // end points: the rule lights the pixels where the radials cross the ellipse.
-const Departure arc_ends{"arc ends", 0.0, 9};
-const Departure pie_ends{"arc ends", 0.25, 1};
+const Departure arc_ends{"arc ends", 0.95, 2};
+const Departure pie_ends{"arc ends", 0.97, 1};
+// Sweeps of a degree or less: the end points are most of what is drawn.
+const Departure tiny_arc_ends{"arc ends", 0.0, 9};
+const Departure tiny_pie_ends{"arc ends", 0.25, 1};
 // Wine's ellipse in a box three pixels wide stops short of its top and bottom.
 const Departure narrow_ellipse{"narrow ellipses", 0.99, 2};
 
@@ -499,18 +502,19 @@ TEST_F(RasterConformance, CirclesEllipsesArcsAndPies) {
     const int sweeps[][2] = {{0, 1}, {350, 10}, {0, 90}, {45, 135}, {90, 300}, {10, 359}, {200, 201}};
     for (const auto& s : sweeps) {
         const int from = s[0], to = s[1];
+        const bool tiny = arc_sweep(from, to).sweep <= 1;
         cases.push_back({"arcs " + std::to_string(from) + ".." + std::to_string(to), Rule::close,
                          nullptr, [=](Canvas& c) {
                              c.curve(CurveShape::arc, 120, 120, 100, 100, from, to);
                              c.curve(CurveShape::arc, 420, 300, 150, 80, from, to);
                          },
-                         &arc_ends});
+                         tiny ? &tiny_arc_ends : &arc_ends});
         cases.push_back({"pies " + std::to_string(from) + ".." + std::to_string(to), Rule::close,
                          [] { set_fill_style(1, 2); }, [=](Canvas& c) {
                              c.curve(CurveShape::pie, 120, 120, 100, 100, from, to);
                              c.curve(CurveShape::pie, 420, 300, 150, 80, from, to);
                          },
-                         &pie_ends});
+                         tiny ? &tiny_pie_ends : &pie_ends});
     }
     run(cases);
 }

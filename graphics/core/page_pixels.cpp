@@ -13,15 +13,34 @@
 
 namespace {
 
-std::uint32_t combine(std::uint32_t page, std::uint32_t image, PutOperation operation) {
+// Combines `count` image pixels into the page's row by `how` (page, image),
+// the unused byte left at 0. One loop per operation, so each is a plain
+// loop the compiler can widen.
+template <typename How>
+void combine_row(std::uint32_t* page, const std::uint32_t* image, int count, How how) {
+    for (int i = 0; i < count; ++i) page[i] = how(page[i], image[i]) & 0x00FFFFFFu;
+}
+
+void combine_row(std::uint32_t* page, const std::uint32_t* image, int count,
+                 PutOperation operation) {
+    using P = std::uint32_t;
     switch (operation) {
-        case PutOperation::copy: return image;
-        case PutOperation::exclusive_or: return page ^ image;
-        case PutOperation::inclusive_or: return page | image;
-        case PutOperation::conjunction: return page & image;
-        case PutOperation::inverted_copy: return ~image;
+        case PutOperation::copy:
+            combine_row(page, image, count, [](P, P i) { return i; });
+            return;
+        case PutOperation::exclusive_or:
+            combine_row(page, image, count, [](P p, P i) { return p ^ i; });
+            return;
+        case PutOperation::inclusive_or:
+            combine_row(page, image, count, [](P p, P i) { return p | i; });
+            return;
+        case PutOperation::conjunction:
+            combine_row(page, image, count, [](P p, P i) { return p & i; });
+            return;
+        case PutOperation::inverted_copy:
+            combine_row(page, image, count, [](P, P i) { return ~i; });
+            return;
     }
-    return image;
 }
 
 // The device rectangle that drawing may touch: the page, and the viewport's
@@ -168,9 +187,7 @@ PageAccess platform_put_image(WindowState& state, int x, int y, const PixelImage
     for (long long row = from_y; row < to_y; ++row) {
         const std::uint32_t* in = source + static_cast<std::size_t>(row - top) * image_width +
                                   static_cast<std::size_t>(from_x - left);
-        std::uint32_t* out = page.at(from_x, row);
-        for (int i = 0; i < cx; ++i)
-            out[i] = combine(out[i], in[i], operation) & 0x00FFFFFFu;
+        combine_row(page.at(from_x, row), in, cx, operation);
     }
     return PageAccess::done;
 }

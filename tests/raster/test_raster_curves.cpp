@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/raster/raster.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 #include "raster/picture.h"
 
 namespace {
@@ -51,6 +51,22 @@ TEST_F(Curves, ArcsLightBothEndsAndOnlyTheirSweep) {
             if (x < 7 || y > 8) {
                 ASSERT_EQ(quarter.at(x, y), picture::ground) << x << ", " << y;
             }
+    // What an arc lights is the circle's own outline within its sweep,
+    // whether the sweep crosses 0 degrees or not.
+    Page whole(16, 16);
+    curve(whole, CurveShape::ellipse, 7, 8, 6, 6);
+    for (const auto& sweep : {std::pair<double, double>{0, 90}, {10, 80}, {340, 20}, {100, 350}}) {
+        Page part(16, 16);
+        curve(part, CurveShape::arc, 7, 8, 6, 6, sweep.first, sweep.second);
+        int lit = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (part.at(x, y) != picture::pen) continue;
+                ++lit;
+                ASSERT_EQ(whole.at(x, y), picture::pen) << sweep.first << ": " << x << ", " << y;
+            }
+        EXPECT_GE(lit, 5) << sweep.first;
+    }
     // Sweeps shorter than a pixel still light their end points, whichever
     // way round they cross 0 degrees.
     for (const auto& sweep : {std::pair<double, double>{0, 1}, {359.5, 0.2}, {200, 200.5}}) {

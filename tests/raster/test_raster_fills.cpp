@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "core/raster/raster.h"
-#include "platform/platform.h"
+#include "core/backend.h"
 #include "raster/picture.h"
 
 namespace {

@@ -1,16 +1,17 @@
 // The seam's drawing calls on page memory.
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <vector>
 
 #include "core/raster/ellipse.h"
 #include "core/raster/paint.h"
 #include "core/raster/pen.h"
 #include "core/raster/polygon_fill.h"
 #include "core/raster/raster.h"
+#include "core/raster/scratch.h"
 #include "core/raster/thin_line.h"
 #include "core/raster/wide_line.h"
-#include "core/backend.h"
+#include "core/backend.h"  // PointsShape, CurveShape
 
 namespace raster {
 
@@ -44,20 +45,6 @@ void stroke(const Target& target, const Pen& pen, const Point* points, std::size
     }
 }
 
-// The record's points as page points; small shapes need no allocation.
-class PagePoints {
-public:
-    PagePoints(const Target& target, const int* xy, int count) {
-        if (count > near_count) far_.resize(static_cast<std::size_t>(count));
-        Point* points = data();
-        for (int i = 0; i < count; ++i) points[i] = on_page(target, xy[2 * i], xy[2 * i + 1]);
-    }
-    Point* data() { return far_.empty() ? near_ : far_.data(); }
-private:
-    static constexpr int near_count = 32;
-    Point near_[near_count];
-    std::vector<Point> far_;
-};
 
 constexpr double pi = 3.14159265358979323846;
 
@@ -104,7 +91,8 @@ void draw_points(const Surface& page, const WindowState& state, const int* xy, i
     if (count <= 0) return;
     const Target target = target_of(page, state);
     const Pen pen = pen_of(state);
-    PagePoints points(target, xy, count);
+    Scratch<Point> points(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = on_page(target, xy[2 * i], xy[2 * i + 1]);
     const Point* p = points.data();
     if (count == 1) {
         if (pen.thick())
@@ -123,7 +111,7 @@ void draw_points(const Surface& page, const WindowState& state, const int* xy, i
         stroke(target, pen, p, n, true);
         break;
     case PointsShape::filled: {
-        std::vector<PointF> corners(n);
+        Scratch<PointF> corners(n);
         for (std::size_t i = 0; i < n; ++i)
             corners[i] = PointF{static_cast<double>(p[i].x), static_cast<double>(p[i].y)};
         fill_polygon(target, fill_paint(state), corners.data(), n);
@@ -149,16 +137,28 @@ void draw_curve(const Surface& page, const WindowState& state, CurveShape shape,
         double sweep_angle = to - from;
         while (sweep_angle <= 0) sweep_angle += 2 * pi;
         sweep = Sweep{false, e.cx, e.cy, from, sweep_angle};
+        sweep.prepare();
         ends[0] = radial_end(e, from);
         ends[1] = radial_end(e, to);
+        // Rows from the ends and the centre, out to the top and bottom when
+        // the sweep passes them.
+        const i64 centre_row = static_cast<i64>(std::floor(e.cy));
+        sweep.first_row = (std::min)({ends[0].y, ends[1].y, centre_row}) - 1;
+        sweep.last_row = (std::max)({ends[0].y, ends[1].y, centre_row + 1}) + 1;
+        if (sweep.holds(0, 1)) sweep.first_row = INT64_MIN;
+        if (sweep.holds(0, -1)) sweep.last_row = INT64_MAX;
     }
-    if (shape == CurveShape::filled_ellipse || shape == CurveShape::pie)
-        ellipse_interior(target, e, fill_paint(state), sweep);
-    if (!pen.draws) return;
-    if (pen.thick())
-        ellipse_ring(target, e, pen.width, pen.pixel, sweep);
-    else
-        ellipse_outline(target, e, pen.pixel, sweep);
+    const bool filled = shape == CurveShape::filled_ellipse || shape == CurveShape::pie;
+    if (filled && pen.draws && !pen.thick()) {
+        ellipse_filled(target, e, fill_paint(state), pen.pixel, sweep);
+    } else {
+        if (filled) ellipse_interior(target, e, fill_paint(state), sweep);
+        if (!pen.draws) return;
+        if (pen.thick())
+            ellipse_ring(target, e, pen.width, pen.pixel, sweep);
+        else
+            ellipse_outline(target, e, pen.pixel, sweep);
+    }
     if (!cut) return;
     // Both ends of an arc are lit, as a line's are; a pie is closed by its
     // radii.
@@ -180,9 +180,7 @@ void fill_bar(const Surface& page, const WindowState& state, const Box& area) {
     const Paint paint = fill_paint(state);
     const Point from = on_page(target, area.left, area.top);
     const Point to = on_page(target, area.right, area.bottom);
-    const i64 top = (std::max)(from.y, i64{target.clip.top});
-    const i64 bottom = (std::min)(to.y, i64{target.clip.bottom});
-    for (i64 y = top; y < bottom; ++y) fill_clipped_span(target, paint, y, from.x, to.x);
+    fill_rows(target, paint, from.y, to.y, from.x, to.x);
 }
 
 void clear_page(const Surface& page, const WindowState& state, const Box* area) {
@@ -190,9 +188,7 @@ void clear_page(const Surface& page, const WindowState& state, const Box* area) 
     const Paint paint = solid_paint(pixel_of(state.background_rgb));
     const Box all{0, 0, page.width, page.height};
     const Box& box = area ? *area : all;
-    const i64 top = (std::max)(i64{box.top}, i64{0});
-    const i64 bottom = (std::min)(i64{box.bottom}, i64{page.height});
-    for (i64 y = top; y < bottom; ++y) fill_clipped_span(target, paint, y, box.left, box.right);
+    fill_rows(target, paint, box.top, box.bottom, box.left, box.right);
 }
 
 }  // namespace raster

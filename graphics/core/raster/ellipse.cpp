@@ -20,8 +20,14 @@ double across(double scale, double t, double over) {
     return q >= 1 ? 0 : scale * std::sqrt(1 - q * q);
 }
 
-// The rows of `target`'s clip that the box top..bottom covers.
-bool clip_rows(const Target& target, i64 top, i64 bottom, int& first, int& end) {
+// The rows of `target`'s clip that the box top..bottom covers, and the
+// sweep can reach (`reach` rows more for a thick pen).
+bool clip_rows(const Target& target, const Sweep& sweep, i64 reach, i64 top, i64 bottom,
+               int& first, int& end) {
+    if (!sweep.whole) {
+        top = (std::max)(top, sweep.first_row - reach);
+        bottom = (std::min)(bottom, sweep.last_row + reach);
+    }
     first = static_cast<int>((std::max)(top, i64{target.clip.top}));
     end = static_cast<int>((std::min)(bottom + 1, i64{target.clip.bottom}));
     return first < end;
@@ -32,7 +38,44 @@ i64 quadrant_row(const Ellipse& e, i64 y) {
     return y <= e.top_y ? e.top_y - y : (y >= e.bottom_y ? y - e.bottom_y : 0);
 }
 
-// Draws left..right of row y, pixel by pixel through the sweep when it cuts.
+// Where on row y, within left..right, the pixels lie on the inner side of
+// one radial of the sweep (0: counter-clockwise of the start radial, 1:
+// clockwise of the end radial): lo..hi, empty when lo > hi. The side is a
+// half-line of the row; its end is found by arithmetic and settled by the
+// same test Sweep::keeps makes.
+void half_row(const Sweep& s, int radial, i64 y, i64 left, i64 right, i64& lo, i64& hi) {
+    const double dy = s.cy - static_cast<double>(y);
+    const auto holds = [&](i64 x) {
+        const double dx = static_cast<double>(x) - s.cx;
+        return radial == 0 ? s.start_x * dy - s.start_y * dx >= 0 : dx * s.end_y - dy * s.end_x >= 0;
+    };
+    const double a = radial == 0 ? -s.start_y : s.end_y;  // the test is a * dx + b >= 0
+    const double b = radial == 0 ? s.start_x * dy : -s.end_x * dy;
+    lo = left;
+    hi = right;
+    if (a == 0) {
+        if (!holds(left)) lo = right + 1;
+        return;
+    }
+    const double root = s.cx - b / a;
+    const auto clamped = [&](double v, i64 low, i64 high) {
+        return static_cast<i64>((std::min)((std::max)(v, static_cast<double>(low)),
+                                           static_cast<double>(high)));
+    };
+    if (a > 0) {  // from the root rightwards
+        i64 x = clamped(std::ceil(root), left, right + 1);
+        while (x > left && holds(x - 1)) --x;
+        while (x <= right && !holds(x)) ++x;
+        lo = x;
+    } else {  // up to the root
+        i64 x = clamped(std::floor(root), left - 1, right);
+        while (x < right && holds(x + 1)) ++x;
+        while (x >= left && !holds(x)) --x;
+        hi = x;
+    }
+}
+
+// Draws left..right of row y, cut to the sweep when it cuts.
 template <typename Span>
 void cut_span(const Target& target, const Sweep& sweep, i64 y, i64 left, i64 right, Span span) {
     left = (std::max)(left, i64{target.clip.left});
@@ -42,15 +85,26 @@ void cut_span(const Target& target, const Sweep& sweep, i64 y, i64 left, i64 rig
         span(y, left, right + 1);
         return;
     }
-    i64 run = -1;
-    for (i64 x = left; x <= right + 1; ++x) {
-        const bool kept = x <= right && sweep.keeps(x, y);
-        if (kept && run < 0) run = x;
-        if (!kept && run >= 0) {
-            span(y, run, x);
-            run = -1;
-        }
+    i64 lo1, hi1, lo2, hi2;
+    half_row(sweep, 0, y, left, right, lo1, hi1);
+    half_row(sweep, 1, y, left, right, lo2, hi2);
+    if (!sweep.reflex) {  // on the inner side of both radials
+        const i64 lo = (std::max)(lo1, lo2), hi = (std::min)(hi1, hi2);
+        if (lo <= hi) span(y, lo, hi + 1);
+        return;
     }
+    // Past half a turn: on the inner side of either.
+    if (lo1 > hi1) {
+        lo1 = lo2;
+        hi1 = hi2;
+    } else if (lo2 <= hi2 && lo2 <= hi1 + 1 && lo1 <= hi2 + 1) {
+        lo1 = (std::min)(lo1, lo2);
+        hi1 = (std::max)(hi1, hi2);
+        lo2 = 1;
+        hi2 = 0;
+    }
+    if (lo1 <= hi1) span(y, lo1, hi1 + 1);
+    if (lo2 <= hi2) span(y, lo2, hi2 + 1);
 }
 
 }  // namespace
@@ -89,20 +143,34 @@ void Ellipse::row_span(i64 j, i64& lo, i64& hi) const {
     }
 }
 
+void Sweep::prepare() {
+    start_x = std::cos(start);
+    start_y = std::sin(start);
+    end_x = std::cos(start + sweep);
+    end_y = std::sin(start + sweep);
+    reflex = sweep > two_pi / 2;
+}
+
 bool Sweep::keeps(i64 x, i64 y) const {
     if (whole) return true;
-    const double dx = static_cast<double>(x) - cx, dy = cy - static_cast<double>(y);
+    return holds(static_cast<double>(x) - cx, cy - static_cast<double>(y));
+}
+
+bool Sweep::holds(double dx, double dy) const {
     if (dx == 0 && dy == 0) return true;
-    double d = std::atan2(dy, dx) - start;
-    while (d < 0) d += two_pi;
-    while (d >= two_pi) d -= two_pi;
-    return d <= sweep;
+    // Counter-clockwise of the start radial and clockwise of the end radial;
+    // past half a turn, anything but clockwise of the start and
+    // counter-clockwise of the end.
+    const double after_start = start_x * dy - start_y * dx;
+    const double before_end = dx * end_y - dy * end_x;
+    if (!reflex) return after_start >= 0 && before_end >= 0;
+    return after_start >= 0 || before_end >= 0;
 }
 
 void ellipse_outline(const Target& target, const Ellipse& e, std::uint32_t pixel,
                      const Sweep& sweep) {
     int first, end;
-    if (!clip_rows(target, e.top_y - e.b, e.bottom_y + e.b, first, end)) return;
+    if (!clip_rows(target, sweep, 0, e.top_y - e.b, e.bottom_y + e.b, first, end)) return;
     const Paint paint = solid_paint(pixel);
     const auto span = [&](i64 y, i64 l, i64 r) {
         fill_span(target, paint, static_cast<int>(y), static_cast<int>(l), static_cast<int>(r));
@@ -118,7 +186,7 @@ void ellipse_outline(const Target& target, const Ellipse& e, std::uint32_t pixel
 void ellipse_interior(const Target& target, const Ellipse& e, const Paint& paint,
                       const Sweep& sweep) {
     int first, end;
-    if (!clip_rows(target, e.top_y - e.b, e.bottom_y + e.b, first, end)) return;
+    if (!clip_rows(target, sweep, 0, e.top_y - e.b, e.bottom_y + e.b, first, end)) return;
     const auto span = [&](i64 y, i64 l, i64 r) {
         fill_span(target, paint, static_cast<int>(y), static_cast<int>(l), static_cast<int>(r));
     };
@@ -129,13 +197,33 @@ void ellipse_interior(const Target& target, const Ellipse& e, const Paint& paint
     }
 }
 
+void ellipse_filled(const Target& target, const Ellipse& e, const Paint& paint,
+                    std::uint32_t pixel, const Sweep& sweep) {
+    int first, end;
+    if (!clip_rows(target, sweep, 0, e.top_y - e.b, e.bottom_y + e.b, first, end)) return;
+    const Paint pen = solid_paint(pixel);
+    const auto fill = [&](i64 y, i64 l, i64 r) {
+        fill_span(target, paint, static_cast<int>(y), static_cast<int>(l), static_cast<int>(r));
+    };
+    const auto outline = [&](i64 y, i64 l, i64 r) {
+        fill_span(target, pen, static_cast<int>(y), static_cast<int>(l), static_cast<int>(r));
+    };
+    for (int y = first; y < end; ++y) {
+        i64 lo, hi;
+        e.row_span(quadrant_row(e, y), lo, hi);
+        cut_span(target, sweep, y, e.left_x - hi, e.right_x + hi, fill);
+        cut_span(target, sweep, y, e.left_x - hi, e.left_x - lo, outline);
+        cut_span(target, sweep, y, e.right_x + lo, e.right_x + hi, outline);
+    }
+}
+
 void ellipse_ring(const Target& target, const Ellipse& e, int width, std::uint32_t pixel,
                   const Sweep& sweep) {
     const double half = width / 2.0;
     const double outer_a = e.ra + half, outer_b = e.rb + half;
     const double inner_a = e.ra - half, inner_b = e.rb - half;
     int first, end;
-    if (!clip_rows(target, static_cast<i64>(std::ceil(e.cy - outer_b)),
+    if (!clip_rows(target, sweep, width, static_cast<i64>(std::ceil(e.cy - outer_b)),
                    static_cast<i64>(std::floor(e.cy + outer_b)), first, end))
         return;
     const Paint paint = solid_paint(pixel);

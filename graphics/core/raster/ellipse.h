@@ -4,6 +4,7 @@
 #define GRAPHICS_CORE_RASTER_ELLIPSE_H
 
 #include <cstdint>
+#include <climits>
 
 #include "core/raster/paint.h"
 
@@ -37,12 +38,24 @@ struct Sweep {
     double start;
     double sweep;
     bool keeps(std::int64_t x, std::int64_t y) const;
+    // The radials' directions, and whether the sweep is more than half a turn.
+    void prepare();
+    double start_x = 1, start_y = 0, end_x = 1, end_y = 0;
+    bool reflex = false;
+    // Whether the direction (dx, dy) (y up) lies in the sweep.
+    bool holds(double dx, double dy) const;
+    // The page rows the swept part can reach; every row for a whole curve.
+    std::int64_t first_row = INT64_MIN;
+    std::int64_t last_row = INT64_MAX;
 };
 
 void ellipse_outline(const Target& target, const Ellipse& e, std::uint32_t pixel,
                      const Sweep& sweep);
 void ellipse_interior(const Target& target, const Ellipse& e, const Paint& paint,
                       const Sweep& sweep);
+// The interior and then the one-pixel outline, row by row in one pass.
+void ellipse_filled(const Target& target, const Ellipse& e, const Paint& paint,
+                    std::uint32_t pixel, const Sweep& sweep);
 void ellipse_ring(const Target& target, const Ellipse& e, int width, std::uint32_t pixel,
                   const Sweep& sweep);
 

@@ -1,11 +1,45 @@
 #include "core/raster/paint.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/fill_hatches.h"
 #include "core/fill_style.h"
 
+#if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+#include <intrin.h>
+#define RASTER_STRING_STORE 1
+#elif (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define RASTER_STRING_STORE 1
+#endif
+
 namespace raster {
+
+namespace {
+
+// Runs at least this long are set with the processor's string store, which
+// fills memory as fast as memset does; shorter ones by a plain loop, which
+// starts sooner.
+constexpr int string_store_run = 256;
+
+// Sets `count` pixels from `at` to `pixel`.
+void fill_pixels(std::uint32_t* at, int count, std::uint32_t pixel) {
+#ifdef RASTER_STRING_STORE
+    if (count >= string_store_run) {
+#ifdef _MSC_VER
+        __stosd(reinterpret_cast<unsigned long*>(at), pixel, static_cast<std::size_t>(count));
+#else
+        void* to = at;
+        std::size_t left = static_cast<std::size_t>(count);
+        asm volatile("rep stosl" : "+D"(to), "+c"(left) : "a"(pixel) : "memory");
+#endif
+        return;
+    }
+#endif
+    std::fill(at, at + count, pixel);
+}
+
+}  // namespace
 
 Paint fill_paint(const WindowState& state) {
     if (state.stock_brush) return solid_paint(0xFFFFFF);
@@ -30,7 +64,7 @@ Paint fill_paint(const WindowState& state) {
 void fill_span(const Target& target, const Paint& paint, int y, int left, int right) {
     std::uint32_t* row = target.row(y);
     if (paint.solid) {
-        std::fill(row + left, row + right, paint.fore);
+        fill_pixels(row + left, right - left, paint.fore);
         return;
     }
     // The row's eight pixels once, then copied along the span.
@@ -52,6 +86,26 @@ void fill_clipped_span(const Target& target, const Paint& paint, std::int64_t y,
     right = (std::min)(right, std::int64_t{clip.right});
     if (left >= right) return;
     fill_span(target, paint, static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
+}
+
+void fill_rows(const Target& target, const Paint& paint, std::int64_t top, std::int64_t bottom,
+               std::int64_t left, std::int64_t right) {
+    const Rect& clip = target.clip;
+    top = (std::max)(top, std::int64_t{clip.top});
+    bottom = (std::min)(bottom, std::int64_t{clip.bottom});
+    left = (std::max)(left, std::int64_t{clip.left});
+    right = (std::min)(right, std::int64_t{clip.right});
+    if (top >= bottom || left >= right) return;
+    // Whole rows of a page without gaps between them are one run.
+    if (paint.solid && left == 0 && right == target.page.width &&
+        target.page.stride == target.page.width &&
+        (bottom - top) * right <= std::int64_t{2147483647}) {
+        fill_pixels(target.row(static_cast<int>(top)), static_cast<int>((bottom - top) * right),
+                    paint.fore);
+        return;
+    }
+    for (int y = static_cast<int>(top); y < bottom; ++y)
+        fill_span(target, paint, y, static_cast<int>(left), static_cast<int>(right));
 }
 
 }  // namespace raster

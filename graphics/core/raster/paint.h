@@ -27,6 +27,11 @@ Paint fill_paint(const WindowState& state);
 // Fills page pixels left..right-1 of row y; the caller has clipped them.
 void fill_span(const Target& target, const Paint& paint, int y, int left, int right);
 
+// Fills rows top..bottom-1, columns left..right-1 (page coordinates, any
+// values), cut to the target's clip.
+void fill_rows(const Target& target, const Paint& paint, std::int64_t top, std::int64_t bottom,
+               std::int64_t left, std::int64_t right);
+
 // Fills the part of the span left..right-1 of row y (page coordinates, any
 // values) that is inside the target's clip.
 void fill_clipped_span(const Target& target, const Paint& paint, std::int64_t y,

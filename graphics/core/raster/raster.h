@@ -12,7 +12,8 @@
 #include "core/raster/surface.h"
 #include "core/window_state.h"
 
-// The shapes of the seam's point and curve calls.
+// The shapes of the seam's point and curve calls (defined with the seam's
+// declarations; int-based, so declared here without their values).
 enum class PointsShape;
 enum class CurveShape;
 

@@ -26,7 +26,14 @@ struct Steps {
     // division (the Bresenham error) in `error`.
     i64 off(i64 k, u64& error) const {
         u64 q, r;
-        mul_div(static_cast<u64>(k), 2 * static_cast<u64>(m), 2 * static_cast<u64>(n), q, r);
+        if (k < (i64{1} << 31) && m < (i64{1} << 31)) {
+            // The product fits 64 bits: lines within 2^31 pixels.
+            const u64 product = static_cast<u64>(k) * 2 * static_cast<u64>(m);
+            q = product / (2 * static_cast<u64>(n));
+            r = product % (2 * static_cast<u64>(n));
+        } else {
+            mul_div(static_cast<u64>(k), 2 * static_cast<u64>(m), 2 * static_cast<u64>(n), q, r);
+        }
         r += static_cast<u64>(n - bias);
         q += r / (2 * static_cast<u64>(n));
         error = r % (2 * static_cast<u64>(n));
@@ -101,8 +108,12 @@ i64 thin_line(const Target& target, std::uint32_t pixel, i64 x1, i64 y1, i64 x2,
     const i64 off_lo = s.minor_sign > 0 ? minor_lo - minor1 : minor1 - minor_hi;
     const i64 off_hi = s.minor_sign > 0 ? minor_hi - minor1 : minor1 - minor_lo;
     if (off_hi < 0 || off_lo > s.m) return s.n;
-    first = (std::max)({first, i64{0}, s.first_at_least(off_lo)});
-    last = (std::min)({last, s.n - 1, s.first_at_least(off_hi + 1) - 1});
+    first = (std::max)(first, i64{0});
+    last = (std::min)(last, s.n - 1);
+    // The minor coordinate limits the steps only when the line leaves the
+    // clip across it.
+    if (off_lo > 0) first = (std::max)(first, s.first_at_least(off_lo));
+    if (off_hi < s.m) last = (std::min)(last, s.first_at_least(off_hi + 1) - 1);
     if (first > last) return s.n;
 
     u64 error;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
 #include "core/raster/polygon_fill.h"
+#include "core/raster/scratch.h"
 
 namespace raster {
 
@@ -22,6 +21,20 @@ Vec operator*(Vec a, double k) { return Vec{a.x * k, a.y * k}; }
 constexpr double mitre_limit = 10.0;
 
 void fill_quad(const Target& target, const Paint& paint, Vec a, Vec b, Vec c, Vec d) {
+    // A rectangle along the axes (the pieces of level lines, the corners of
+    // rectangles) fills the same pixels as a polygon, row by row at once.
+    const bool level = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;
+    const bool upright = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y;
+    if (level || upright) {
+        const double left = (std::min)({a.x, b.x, c.x, d.x}), right = (std::max)({a.x, b.x, c.x, d.x});
+        const double top = (std::min)({a.y, b.y, c.y, d.y}), bottom = (std::max)({a.y, b.y, c.y, d.y});
+        const double far = 4e18;  // beyond any page, within int64
+        const auto edge = [&](double v) {
+            return static_cast<std::int64_t>((std::max)((std::min)(std::ceil(v), far), -far));
+        };
+        fill_rows(target, paint, edge(top), edge(bottom), edge(left), edge(right));
+        return;
+    }
     const PointF quad[4] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}};
     fill_polygon(target, paint, quad, 4);
 }
@@ -71,22 +84,22 @@ void wide_path(const Target& target, std::uint32_t pixel, int width, const Point
     // Square caps reach the whole pixels of half the width beyond an end.
     const double cap = static_cast<double>(width / 2);
     // The path's segments of non-zero length with their directions.
-    std::vector<Vec> at;
-    at.reserve(count + 1);
+    Scratch<Vec> at(count + 1);
+    std::size_t corners = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec p{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
-        if (at.empty() || p.x != at.back().x || p.y != at.back().y) at.push_back(p);
+        if (corners == 0 || p.x != at[corners - 1].x || p.y != at[corners - 1].y) at[corners++] = p;
     }
-    if (closed && at.size() > 1 && at.front().x == at.back().x && at.front().y == at.back().y)
-        at.pop_back();
-    if (at.size() < 2) {
+    if (closed && corners > 1 && at[0].x == at[corners - 1].x && at[0].y == at[corners - 1].y)
+        --corners;
+    if (corners < 2) {
         wide_point(target, pixel, width, points[0].x, points[0].y);
         return;
     }
-    if (closed) at.push_back(at.front());
-    const std::size_t segments = at.size() - 1;
-    std::vector<Vec> direction(segments);
-    std::vector<double> length(segments);
+    if (closed) at[corners++] = at[0];
+    const std::size_t segments = corners - 1;
+    Scratch<Vec> direction(segments);
+    Scratch<double> length(segments);
     for (std::size_t i = 0; i < segments; ++i) {
         const Vec d = at[i + 1] - at[i];
         length[i] = std::hypot(d.x, d.y);

@@ -85,6 +85,9 @@ TEST_F(Sdl2Windows, WithoutAutoRefreshOnlyRefreshWindowShowsDrawing) {
     ASSERT_NE(window, 0u);
     const std::vector<std::uint32_t> black = visual_page_pixels(number);
     ASSERT_TRUE(eventually([&] { return differences(x.pixels(window), black) == 0; }));
+    // A newly mapped window may still be exposed once more, which rightly
+    // repaints it from the page: let that pass first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     set_auto_refresh(false);
     set_fill_style(1, 12);
     fill_bar(5, 5, 40, 30);

@@ -12,7 +12,8 @@ flags=()
 if [ "${SANITIZE:-}" = thread ]; then
   tree=$root/build/native-sdl2-tsan
   tsan="-fsanitize=thread -fno-omit-frame-pointer"
-  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS=$tsan" "-DCMAKE_CXX_FLAGS=$tsan"
+  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS=$tsan"
+         "-DCMAKE_CXX_FLAGS=$tsan -include $root/tests/sdl2/tsan_timed_lock.h"
          "-DCMAKE_EXE_LINKER_FLAGS=$tsan")
 fi
 cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=sdl2 -DGRAPHICS_BUILD_BENCH=OFF "${flags[@]}" >/dev/null
@@ -25,5 +26,9 @@ WINE_OWN_DISPLAY=1
 . "$root/scripts/wine-session.sh"
 display_start
 cd "$tree"
+# Xvfb has no graphics processor: SDL's own software renderer presents, not
+# a software OpenGL whose worker threads would take the shared cores.
+export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
+export SDL_FRAMEBUFFER_ACCELERATION=${SDL_FRAMEBUFFER_ACCELERATION:-0}
 # The windows share one screen: one test program at a time.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^test_sdl2_' "$@"

@@ -40,6 +40,10 @@ int raw_side(int frames) {
     if (!texture) return 1;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint32_t>(i * 2654435761u);
+    // One frame first, as the library's side shows one before it counts.
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
@@ -49,17 +53,25 @@ int raw_side(int frames) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
     }
-    std::printf("%f\n", (now_ms() - start) / frames);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    std::printf("%f %s\n", (now_ms() - start) / frames, info.name ? info.name : "?");
     SDL_Quit();
     return 0;
 }
+
+// The renderer SDL chose, as the raw side reports it (the library's is
+// chosen the same way).
+std::string renderer_name = "?";
 
 double raw_round(const char* self, int frames) {
     const std::string command = std::string(self) + " raw " + std::to_string(frames);
     std::FILE* child = popen(command.c_str(), "r");
     if (!child) return -1;
     double ms = -1;
-    if (std::fscanf(child, "%lf", &ms) != 1) ms = -1;
+    char name[64] = "?";
+    if (std::fscanf(child, "%lf %63s", &ms, name) != 2) ms = -1;
+    renderer_name = name;
     pclose(child);
     return ms;
 }
@@ -124,7 +136,8 @@ int main(int argc, char** argv) {
     }
     if (*std::min_element(raw.begin(), raw.end()) <= 0) return 1;
     const double raw_median = median(raw), library_median = median(library_ms);
-    std::printf("present %dx%d, median of 3 rounds of %d frames:\n", width, height, frames);
+    std::printf("present %dx%d, median of 3 rounds of %d frames, renderer %s:\n", width, height,
+                frames, renderer_name.c_str());
     std::printf("  raw SDL2 (update texture + copy + present): %7.3f ms/frame\n", raw_median);
     std::printf("  library (refresh_window):                   %7.3f ms/frame  (%.2fx raw)\n",
                 library_median, library_median / raw_median);

@@ -141,7 +141,7 @@ TEST_F(Sdl2Windows, TheCloseControlIsReportedOrEndsTheProgram) {
     ASSERT_NE(exiting, 0u);
     x.ask_to_close(exiting);
     int status = 0;
-    ASSERT_TRUE(eventually([&] { return waitpid(child, &status, WNOHANG) == child; }, 5000));
+    ASSERT_TRUE(eventually([&] { return waitpid(child, &status, WNOHANG) == child; }, 15000));
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -39,14 +39,17 @@ bool encode_bmp(const PixelImage& image, std::vector<unsigned char>& file) {
     info[12] = 1;               // planes
     info[14] = 24;              // bits per pixel; compression 0 (none)
     put_u32(info + 20, image_size);
+    // The image's pixels are blue, green, red and an unused byte in memory:
+    // the file takes the first three of each, bottom row first.
     unsigned char* row = info + info_header_size;
+    const std::size_t image_row_bytes = static_cast<std::size_t>(width) * 4;
     for (int y = image.height - 1; y >= 0; --y, row += row_bytes) {
+        const unsigned char* from = image.pixels.data() + static_cast<std::size_t>(y) * image_row_bytes;
         unsigned char* at = row;
-        for (int x = 0; x < image.width; ++x, at += 3) {
-            const std::uint32_t rgb = pixel_color(image, x, y);  // 0x00BBGGRR
-            at[0] = static_cast<unsigned char>((rgb >> 16) & 0xFF);
-            at[1] = static_cast<unsigned char>((rgb >> 8) & 0xFF);
-            at[2] = static_cast<unsigned char>(rgb & 0xFF);
+        for (std::uint32_t x = 0; x < width; ++x, at += 3, from += 4) {
+            at[0] = from[0];
+            at[1] = from[1];
+            at[2] = from[2];
         }
     }
     return true;

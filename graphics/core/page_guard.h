@@ -12,7 +12,8 @@ enum class PageChoice { active, visual };
 
 class LockedPage {
 public:
-    // Takes the page lock, waiting at most wait_ms, then reads which page is
+    // Takes the page lock, waiting at most wait_ms (the core's own lock; a
+    // backend's lock waits page_wait_limit_ms), then reads which page is
     // active (or visual) after the wait, so a page made active meanwhile is
     // the one held. When held() is false the wait timed out and the memory
     // is null; it is null too once the pages are gone.

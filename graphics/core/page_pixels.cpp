@@ -26,7 +26,9 @@ void combine_row(std::uint32_t* page, const std::uint32_t* image, int count,
     using P = std::uint32_t;
     switch (operation) {
         case PutOperation::copy:
-            combine_row(page, image, count, [](P, P i) { return i; });
+            // The unused byte is never read from a page (reads mask it), so
+            // a copy is a plain copy of the row.
+            std::memcpy(page, image, static_cast<std::size_t>(count) * sizeof(P));
             return;
         case PutOperation::exclusive_or:
             combine_row(page, image, count, [](P p, P i) { return p ^ i; });

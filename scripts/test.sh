@@ -17,6 +17,9 @@ kernel_runs_i386 && print_packages+=(libcups2:i386)
 echo "=== native build, memory backend, sanitizers: build/native-sanitize"
 native_result=passed
 if ! "$root/scripts/test-native.sh"; then native_result=FAILED; fi
+echo "=== native build, SDL2 backend, real windows on Xvfb: build/native-sdl2"
+sdl2_result=passed
+if ! "$root/scripts/test-sdl2.sh"; then sdl2_result=FAILED; fi
 "$root/scripts/build.sh"
 
 choose_archs
@@ -37,9 +40,11 @@ display_start
 # pkg-config file and DLL are still consumed.
 source_consumers='^consumer_(add_subdirectory|fetch_content)$'
 
-summary=("native (memory backend, sanitizers): $native_result")
+summary=("native (memory backend, sanitizers): $native_result"
+         "native (SDL2 backend): $sdl2_result")
 status=0
 [ "$native_result" = passed ] || status=1
+[ "$sdl2_result" = passed ] || status=1
 for arch in "${run_archs[@]}"; do
   echo
   echo "=== $(arch_name "$arch") build: build/$arch"

@@ -1,0 +1,236 @@
+// The SDL2 backend's windows, presenting, input queries, clock and the
+// entries it has no counterpart for yet.
+#include "backends/sdl2/sdl2_backend.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <string>
+#include <thread>
+
+#include "backends/sdl2/event_thread.h"
+#include "backends/sdl2/input_events.h"
+#include "backends/sdl2/sdl2_window.h"
+#include "core/errors.h"
+#include "core/page_guard.h"
+
+void hold_record(WindowState& state) { state.platform->holders.fetch_add(1); }
+
+void release_record(WindowState& state) {
+    if (state.platform->holders.fetch_sub(1) != 1) return;
+    delete state.platform;
+    delete &state;
+}
+
+namespace {
+
+void error_box(const char* text) {
+    const std::string shown = text ? text : std::strerror(errno);
+    // SDL's box makes its own connection to the display: it works from any
+    // thread and without a window. With no display at all the text goes
+    // where a program's own failures go.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", shown.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "Error: %s\n", shown.c_str());
+}
+
+bool open(WindowState& state) {
+    state.platform = new (std::nothrow) WindowPlatform;
+    if (!state.platform || !allocate_own_pages(state)) {
+        delete state.platform;
+        delete &state;
+        return false;
+    }
+    std::string reason;
+    bool made = false;
+    if (!run_on_event_thread([&] { made = make_sdl_window(state, reason); }))
+        reason = std::string("No display: ") + event_thread_failure();
+    if (!made) {
+        error_box(reason.c_str());
+        delete state.platform;
+        delete &state;
+        return false;
+    }
+    // The registry marks open windows by a handle that is not null: the
+    // window's own part stands for one.
+    state.hwnd = reinterpret_cast<HWND>(state.platform);
+    return true;
+}
+
+void close(WindowState& state) {
+    run_on_event_thread([&] { destroy_sdl_window(state); });
+    {
+        const std::lock_guard<std::mutex> hold(state.platform->input_lock);
+        state.platform->closed = true;
+    }
+    state.platform->key_ready.notify_all();
+    release_record(state);
+}
+
+// The program's thread holds the visual page while the event thread copies
+// it to the screen, so the page cannot change or go meanwhile; the event
+// thread runs no program code, so the wait is for SDL's calls alone.
+bool show_visual_page(WindowState& state) {
+    const LockedPage page(state, PageChoice::visual);
+    if (!page.held()) return false;
+    const PageMemory memory = page.memory();
+    run_on_event_thread([&] {
+        present_page(state, memory);
+        state.platform->repaint_wanted = false;
+    });
+    return true;
+}
+
+// Repaints are whole pages: a streaming texture is replaced whole anyway.
+void queue_repaint(WindowState& state, const Box*) {
+    if (!state.platform->repaint_wanted.exchange(true)) wake_event_thread();
+}
+
+int read_key(WindowState& state) {
+    // A close on another thread must not free what this read waits on.
+    hold_record(state);
+    WindowPlatform& platform = *state.platform;
+    int key = 0;
+    bool ended;
+    {
+        std::unique_lock<std::mutex> hold(platform.input_lock);
+        platform.key_ready.wait(hold, [&] { return !platform.keys.empty() || platform.closed; });
+        ended = platform.keys.empty();
+        if (!ended) {
+            key = static_cast<signed char>(platform.keys.front());
+            platform.keys.pop_front();
+        }
+    }
+    if (ended) record_error(state, error_code::window_closed);
+    release_record(state);
+    return key;
+}
+
+bool key_waiting(WindowState& state) {
+    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
+    return !state.platform->keys.empty();
+}
+
+int key_state(WindowState& state, int key) {
+    const int number = known_key_number(key);
+    if (number < 0) return -1;
+    return state.platform->keys_down[number].load() ? 1 : 0;
+}
+
+bool mouse_button_down(WindowState& state, int button) {
+    return state.platform->buttons_down[button].load();
+}
+
+bool mouse_event_waiting(WindowState& state, int kind) {
+    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
+    return !state.platform->mouse_queues[kind].empty();
+}
+
+bool take_mouse_event(WindowState& state, int kind, int& x, int& y) {
+    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
+    std::deque<std::uint32_t>& queue = state.platform->mouse_queues[kind];
+    if (queue.empty()) return false;
+    const std::uint32_t packed = queue.front();
+    queue.pop_front();
+    x = static_cast<short>(packed & 0xFFFF);
+    y = static_cast<short>(packed >> 16);
+    return true;
+}
+
+void clear_mouse_events(WindowState& state, int kind) {
+    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
+    state.platform->mouse_queues[kind].clear();
+}
+
+void keep_mouse_events(WindowState& state, int kind, bool keep_all) {
+    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
+    state.platform->mouse_keep[kind] = keep_all;
+}
+
+void set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler) {
+    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
+    state.platform->mouse_handlers[kind] = handler;
+}
+
+int mouse_wheel(WindowState& state, bool reset) {
+    if (reset) {
+        state.platform->wheel_notches.store(0);
+        return 0;
+    }
+    return state.platform->wheel_notches.load();
+}
+
+using Clock = std::chrono::steady_clock;
+
+double now_ms() {
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+void sleep_until(double until_ms) {
+    const auto until = Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double, std::milli>(until_ms)));
+    std::this_thread::sleep_until(until);
+}
+
+// No font engine yet: text draws nothing and measures 0, recording that no
+// font was found.
+bool draw_text(WindowState& state, int, int, const char* text) {
+    if (text && *text) record_error(state, error_code::font_not_found);
+    return true;
+}
+
+bool measure_text(WindowState& state, const char*, bool, TextExtent& extent) {
+    extent = TextExtent{};
+    record_error(state, error_code::font_not_found);
+    return true;
+}
+
+// No file dialog: saving from a dialog is cancelled.
+bool ask_save_file_name(std::string&) { return false; }
+
+// No printing yet: nothing is printed, and the window records that no
+// printer was found.
+bool print_page_area(WindowState& state, const PrintRequest&, const Box&, bool) {
+    record_error(state, error_code::invalid_device);
+    return false;
+}
+
+}  // namespace
+
+const Backend sdl2_backend = {
+    "sdl2",
+    open,
+    close,
+    error_box,
+    show_visual_page,
+    queue_repaint,
+    read_key,
+    key_waiting,
+    key_state,
+    mouse_button_down,
+    mouse_event_waiting,
+    take_mouse_event,
+    clear_mouse_events,
+    keep_mouse_events,
+    set_mouse_handler,
+    mouse_wheel,
+    now_ms,
+    sleep_until,
+    draw_text,
+    measure_text,
+    ask_save_file_name,
+    sdl2_load_image_file,
+    sdl2_save_png_file,
+    sdl2_write_file,
+    print_page_area,
+    nullptr,  // lock_pages, unlock_pages, lent_page: the core's own pages
+    nullptr,
+    nullptr,
+    nullptr,  // draw_line, draw_points, draw_curve, fill_bar, clear_page:
+    nullptr,  // the core's rasteriser draws into the pages
+    nullptr,
+    nullptr,
+    nullptr,
+};

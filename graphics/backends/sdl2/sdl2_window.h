@@ -1,0 +1,58 @@
+// The SDL2 backend's part of a window. The SDL objects belong to the event
+// thread alone; the input records are written by it and read by the
+// program's threads under `input_lock` (or as atomics).
+#ifndef GRAPHICS_BACKENDS_SDL2_SDL2_WINDOW_H
+#define GRAPHICS_BACKENDS_SDL2_SDL2_WINDOW_H
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+#include "core/window_state.h"
+#include "graphics.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+constexpr int mouse_kind_count = 10;
+constexpr int mouse_button_count = 3;
+// Key numbers of key_down: characters below 256, 256 + scan code above.
+constexpr int key_number_count = 512;
+
+struct WindowPlatform {
+    // Holders of the record: the registry until close_window, and each
+    // read_key waiting on it. The last one frees the record.
+    std::atomic<int> holders{1};
+
+    // ---- Event thread only --------------------------------------------------
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::uint32_t window_id = 0;
+    double last_repaint_ms = 0;
+
+    // Set by any thread: the visual page is to be shown at the next frame.
+    std::atomic<bool> repaint_wanted{false};
+
+    // ---- Input ----------------------------------------------------------------
+    std::mutex input_lock;
+    std::condition_variable key_ready;
+    std::deque<unsigned char> keys;  // bytes for read_key
+    bool closed = false;             // the window is gone: read_key ends
+    std::deque<std::uint32_t> mouse_queues[mouse_kind_count];  // x low, y high 16 bits
+    bool mouse_keep[mouse_kind_count] = {};
+    graphics_mouse_handler mouse_handlers[mouse_kind_count] = {};
+
+    std::atomic<bool> keys_down[key_number_count] = {};
+    std::atomic<bool> buttons_down[mouse_button_count] = {};
+    std::atomic<int> wheel_notches{0};
+};
+
+// Takes and lets go of a hold on the record; the last release frees it.
+void hold_record(WindowState& state);
+void release_record(WindowState& state);
+
+#endif

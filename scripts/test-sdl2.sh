@@ -1,0 +1,34 @@
+#!/bin/bash
+# Builds the library natively with the SDL2 backend (build/native-sdl2) and
+# runs its tests in real windows on an Xvfb display of its own: the SDL2
+# tests (tests/sdl2), the demo among them. With
+# SANITIZE=thread the build is build/native-sdl2-tsan, under
+# ThreadSanitizer. Arguments are passed to ctest (for example -R input).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+tree=$root/build/native-sdl2
+flags=()
+if [ "${SANITIZE:-}" = thread ]; then
+  tree=$root/build/native-sdl2-tsan
+  tsan="-fsanitize=thread -fno-omit-frame-pointer"
+  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS=$tsan"
+         "-DCMAKE_CXX_FLAGS=$tsan -include $root/tests/sdl2/tsan_timed_lock.h"
+         "-DCMAKE_EXE_LINKER_FLAGS=$tsan")
+fi
+cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=sdl2 -DGRAPHICS_BUILD_BENCH=OFF "${flags[@]}" >/dev/null
+# The SDL2 tests and what they run; the rest of the tree has its own scripts.
+targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits)
+for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
+
+WINE_OWN_DISPLAY=1
+. "$root/scripts/wine-session.sh"
+display_start
+cd "$tree"
+# Xvfb has no graphics processor: SDL's own software renderer presents, not
+# a software OpenGL whose worker threads would take the shared cores.
+export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
+export SDL_FRAMEBUFFER_ACCELERATION=${SDL_FRAMEBUFFER_ACCELERATION:-0}
+# The windows share one screen: one test program at a time.
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^test_sdl2_' "$@"

@@ -15,6 +15,7 @@
 #include "backends/sdl2/input_events.h"
 #include "backends/sdl2/sdl2_window.h"
 #include "core/errors.h"
+#include "core/library_lock.h"
 #include "core/page_guard.h"
 
 void hold_record(WindowState& state) { state.platform->holders.fetch_add(1); }
@@ -95,6 +96,8 @@ int read_key(WindowState& state) {
     int key = 0;
     bool ended;
     {
+        // Other threads' calls go on while this one waits (a close among them).
+        const LibraryUnlock unlocked;
         std::unique_lock<std::mutex> hold(platform.input_lock);
         platform.key_ready.wait(hold, [&] { return !platform.keys.empty() || platform.closed; });
         ended = platform.keys.empty();
@@ -203,6 +206,12 @@ const Backend sdl2_backend = {
     "sdl2",
     open,
     close,
+    hold_record,
+    release_record,
+    portable_lock_library,
+    portable_unlock_library,
+    portable_leave_library,
+    portable_reenter_library,
     error_box,
     show_visual_page,
     queue_repaint,

@@ -78,6 +78,14 @@ wine_session_start() {
   # The numbered fonts' faces, substituted by free faces of the host.
   "$WINELOADER" regedit /S "Z:$root/scripts/font-substitutes.reg" </dev/null >/dev/null 2>&1 ||
     echo "wine-session.sh: the font substitutes could not be set in $WINEPREFIX" >&2
+  # The Xvfb display started here has no window manager: windows are Wine's
+  # own there. On a display of the user's, the window manager keeps them.
+  if [ -n "$_xvfb_pid" ]; then
+    "$WINELOADER" regedit /S "Z:$root/scripts/no-window-manager.reg" </dev/null >/dev/null 2>&1 ||
+      echo "wine-session.sh: the window-manager setting could not be made in $WINEPREFIX" >&2
+  else
+    "$WINELOADER" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f </dev/null >/dev/null 2>&1 || true
+  fi
 }
 
 wine_session_stop() {

@@ -18,10 +18,16 @@
 //                       it into FOLDER\NAME (picture.bmp unless given) again
 //                       and again until the process is ended through the
 //                       close control
+//   pages-out-of-memory leaves the process too little address space for the
+//                       pages of a 4096 x 4096 window, then opens one
+//   print-without-printer  prints on a machine with no printer; status 0
+//                       when print_image returns false and records
+//                       GRAPHICS_ERROR_NO_PRINTER
 // Exit statuses other than the library's own 0 tell the test what went wrong.
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -140,6 +146,31 @@ int save_until_closed(const char* folder, const char* file_name) {
     for (;;) save_image_file(name.c_str(), 0, 0, 639, 479, true, nullptr);
 }
 
+// Reserves all the address space it can except about 160 MB: room for a
+// window, its thread and a message box, not for four pages of 64 MB.
+int pages_out_of_memory() {
+    void* kept = VirtualAlloc(nullptr, SIZE_T{160} << 20, MEM_RESERVE, PAGE_NOACCESS);
+    if (!kept) return 7;
+    for (SIZE_T size = SIZE_T{1} << (sizeof(void*) == 8 ? 46 : 30); size >= (SIZE_T{64} << 10);) {
+        if (!VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS)) size /= 2;
+    }
+    VirtualFree(kept, 0, MEM_RELEASE);
+    const int number = open_window(4096, 4096, "too big", 0, 0, false, false);
+    return number == -1 ? 0 : 8;
+}
+
+int print_without_printer() {
+    if (open_window(120, 90, "no printer", 0, 0, false, false) != 0) return 9;
+    fill_bar(0, 0, 60, 40);
+    const bool printed = print_image("no printer", 2.0, 0.5, 0.5, 0, 0, 119, 89, true, nullptr);
+    const int code = get_error_code();
+    close_window(-2);
+    std::printf("print_image returned %s and recorded %d (%s)\n", printed ? "true" : "false",
+                code, get_error_message(code));
+    if (printed) return 10;
+    return code == GRAPHICS_ERROR_NO_PRINTER ? 0 : 11;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,5 +206,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(scenario, "long-title")) return long_title();
     if (!std::strcmp(scenario, "exit-with-windows")) return exit_with_windows();
     if (!std::strcmp(scenario, "save-until-closed") && argc > 2) return save_until_closed(argv[2], argc > 3 ? argv[3] : "picture.bmp");
+    if (!std::strcmp(scenario, "pages-out-of-memory")) return pages_out_of_memory();
+    if (!std::strcmp(scenario, "print-without-printer")) return print_without_printer();
     return 2;
 }

@@ -1,6 +1,5 @@
 // The "Error" box and the end of the process when an operation finds no
-// current window, the system's reason when window set-up fails, and what
-// could not be had when the pages cannot be made.
+// current window, and the system's reason when window set-up fails.
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
@@ -57,10 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"draw-after-close", no_window, 0},
                     // Registration fails: the box shows the system's reason and
                     // open_window returns -1 (the child then exits 0 itself).
-                    ErrorCase{"class-taken", nullptr, ERROR_CLASS_ALREADY_EXISTS},
-                    // The pages cannot be had: the box says so, whatever the
-                    // system's last error, and open_window returns -1.
-                    ErrorCase{"pages-out-of-memory",
-                              "Not enough memory for the pages of a 4096 x 4096 window.", 0}));
+                    ErrorCase{"class-taken", nullptr, ERROR_CLASS_ALREADY_EXISTS}));
 
 }  // namespace

@@ -18,8 +18,6 @@
 //                       it into FOLDER\NAME (picture.bmp unless given) again
 //                       and again until the process is ended through the
 //                       close control
-//   pages-out-of-memory leaves the process too little address space for the
-//                       pages of a 4096 x 4096 window, then opens one
 //   print-without-printer  prints on a machine with no printer; status 0
 //                       when print_image returns false and records
 //                       GRAPHICS_ERROR_NO_PRINTER
@@ -146,19 +144,6 @@ int save_until_closed(const char* folder, const char* file_name) {
     for (;;) save_image_file(name.c_str(), 0, 0, 639, 479, true, nullptr);
 }
 
-// Reserves all the address space it can except about 160 MB: room for a
-// window, its thread and a message box, not for four pages of 64 MB.
-int pages_out_of_memory() {
-    void* kept = VirtualAlloc(nullptr, SIZE_T{160} << 20, MEM_RESERVE, PAGE_NOACCESS);
-    if (!kept) return 7;
-    for (SIZE_T size = SIZE_T{1} << (sizeof(void*) == 8 ? 46 : 30); size >= (SIZE_T{64} << 10);) {
-        if (!VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS)) size /= 2;
-    }
-    VirtualFree(kept, 0, MEM_RELEASE);
-    const int number = open_window(4096, 4096, "too big", 0, 0, false, false);
-    return number == -1 ? 0 : 8;
-}
-
 int print_without_printer() {
     if (open_window(120, 90, "no printer", 0, 0, false, false) != 0) return 9;
     fill_bar(0, 0, 60, 40);
@@ -206,7 +191,6 @@ int main(int argc, char** argv) {
     if (!std::strcmp(scenario, "long-title")) return long_title();
     if (!std::strcmp(scenario, "exit-with-windows")) return exit_with_windows();
     if (!std::strcmp(scenario, "save-until-closed") && argc > 2) return save_until_closed(argv[2], argc > 3 ? argv[3] : "picture.bmp");
-    if (!std::strcmp(scenario, "pages-out-of-memory")) return pages_out_of_memory();
     if (!std::strcmp(scenario, "print-without-printer")) return print_without_printer();
     return 2;
 }

@@ -1,23 +1,11 @@
 # Included by the top-level CMakeLists.txt once the target `graphics` is
-# defined: the DLL's export list, the static twin the project's own tests use
-# in a DLL build, and the install rules with the CMake package and the
-# pkg-config file.
-include(${CMAKE_CURRENT_LIST_DIR}/GraphicsPublicCalls.cmake)
+# defined: the static twin the project's own tests use in a DLL build, and
+# the install rules with the CMake package and the pkg-config file. The DLL
+# exports the calls the public header marks GRAPHICS_API.
 set(GRAPHICS_PUBLIC_HEADER ${PROJECT_SOURCE_DIR}/graphics/include/graphics.h)
 get_target_property(GRAPHICS_LIBRARY_TYPE graphics TYPE)
 
 if(GRAPHICS_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
-  # The DLL exports exactly the calls declared in the public header, read
-  # from it at configure time: a call added there is exported with no further
-  # listing. Editing the header configures the project again.
-  graphics_public_calls(${GRAPHICS_PUBLIC_HEADER} calls)
-  list(JOIN calls "\n    " exports)
-  set(def_file ${CMAKE_CURRENT_BINARY_DIR}/graphics_exports.def)
-  file(CONFIGURE OUTPUT ${def_file} CONTENT "EXPORTS\n    ${exports}\n" @ONLY)
-  target_sources(graphics PRIVATE ${def_file})
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY
-               CMAKE_CONFIGURE_DEPENDS ${GRAPHICS_PUBLIC_HEADER})
-
   if(GRAPHICS_BUILD_TESTS OR GRAPHICS_BUILD_BENCH)
     # The tests and the benchmark reach private functions the DLL does not
     # export: they link a static library built from the same sources with
@@ -28,7 +16,8 @@ if(GRAPHICS_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
       PRIVATE $<TARGET_PROPERTY:graphics,INCLUDE_DIRECTORIES>)
     target_compile_definitions(graphics_static PRIVATE $<TARGET_PROPERTY:graphics,COMPILE_DEFINITIONS>)
     target_compile_options(graphics_static PRIVATE $<TARGET_PROPERTY:graphics,COMPILE_OPTIONS>)
-    target_link_libraries(graphics_static PUBLIC $<TARGET_PROPERTY:graphics,INTERFACE_LINK_LIBRARIES>)
+    target_link_libraries(graphics_static PUBLIC ${GRAPHICS_SYSTEM_LIBRARIES})
+    target_link_options(graphics_static PUBLIC $<TARGET_PROPERTY:graphics,INTERFACE_LINK_OPTIONS>)
     set_property(TARGET graphics_internal PROPERTY INTERFACE_LINK_LIBRARIES graphics_static)
   endif()
 
@@ -81,15 +70,14 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/GrivoGraphicsConfig.cmake
 # pkg-config: the system libraries the library links, as -l flags. A static
 # library also needs the C++ runtime when a C compiler links the program;
 # both go to Libs so that a plain `--libs` links. A DLL brings its own: they
-# go to Libs.private.
-get_target_property(system_libraries graphics INTERFACE_LINK_LIBRARIES)
+# go to Libs.private, and its users are told to import its calls.
 set(system_flags "")
-foreach(library IN LISTS system_libraries)
-  if(library MATCHES "^[A-Za-z0-9_]+$")
-    string(APPEND system_flags " -l${library}")
-  endif()
+foreach(library IN LISTS GRAPHICS_SYSTEM_LIBRARIES)
+  string(APPEND system_flags " -l${library}")
 endforeach()
+set(GRAPHICS_PC_CFLAGS "")
 if(GRAPHICS_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
+  set(GRAPHICS_PC_CFLAGS " -DGRAPHICS_DLL")
   set(GRAPHICS_PC_LIBS "")
   set(GRAPHICS_PC_LIBS_PRIVATE "${system_flags}")
 else()

@@ -281,13 +281,13 @@ TEST_F(ImageFiles, FailuresReturnNullAndRecordTheirCode) {
         Bytes file;  // none written when empty
         int code;
     } cases[] = {
-        {"missing.bmp", {}, -18},
-        {"a folder", {}, -19},
-        {"truncated.bmp", truncated, -20},
-        {"planes.bmp", bad_planes, -21},
-        {"text.png", {'h', 'e', 'l', 'l', 'o'}, -22},
-        {"embedded.bmp", embedded, -22},
-        {"huge.bmp", huge, -23},
+        {"missing.bmp", {}, GRAPHICS_ERROR_IMAGE_FILE_NOT_FOUND},
+        {"a folder", {}, GRAPHICS_ERROR_IMAGE_FILE_UNREADABLE},
+        {"truncated.bmp", truncated, GRAPHICS_ERROR_IMAGE_FILE_TRUNCATED},
+        {"planes.bmp", bad_planes, GRAPHICS_ERROR_IMAGE_FILE_INVALID},
+        {"text.png", {'h', 'e', 'l', 'l', 'o'}, GRAPHICS_ERROR_IMAGE_FORMAT_UNSUPPORTED},
+        {"embedded.bmp", embedded, GRAPHICS_ERROR_IMAGE_FORMAT_UNSUPPORTED},
+        {"huge.bmp", huge, GRAPHICS_ERROR_IMAGE_TOO_LARGE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,7 +299,7 @@ TEST_F(ImageFiles, FailuresReturnNullAndRecordTheirCode) {
     }
     state->error_code = 0;
     EXPECT_EQ(load_image_file(nullptr), nullptr);
-    EXPECT_EQ(get_error_code(), -11);
+    EXPECT_EQ(get_error_code(), GRAPHICS_ERROR_GENERAL);
 
     // Loading needs no window: with none open, a failure is only the null.
     close_window(-2);

@@ -366,7 +366,9 @@ protected:
 TEST_F(PrintDialogStandIn, WithNoPrinterNoDialogIsShownAndEachPrintLooksAgain) {
     platform_globals.print_dialog_function = no_printer_dialog;
     print();
+    EXPECT_EQ(get_error_code(), GRAPHICS_ERROR_NO_PRINTER);
     print();
+    EXPECT_EQ(get_error_code(), GRAPHICS_ERROR_NO_PRINTER);
     ASSERT_EQ(dialog_calls.size(), 2u) << "a dialog was shown after no printer was found";
     for (const DialogCall& call : dialog_calls) EXPECT_EQ(call.flags, DWORD{PD_RETURNDEFAULT});
     EXPECT_EQ(platform_globals.print_dialog_record.hDevNames, nullptr);
@@ -377,6 +379,7 @@ TEST_F(PrintDialogStandIn, DialogIsPresetWithTheFirstPrinterAndCancelPrintsNothi
     platform_globals.print_dialog_function = default_printer_then_cancel;
     print();
     print();
+    EXPECT_EQ(get_error_code(), GRAPHICS_ERROR_NONE) << "a cancelled dialog recorded a code";
     // The default printer is looked up once; both shown dialogs get it.
     ASSERT_EQ(dialog_calls.size(), 3u);
     EXPECT_EQ(dialog_calls[0].flags, DWORD{PD_RETURNDEFAULT});

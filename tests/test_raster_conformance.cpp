@@ -107,7 +107,7 @@ public:
         if (surface_)
             raster::draw_curve(*surface_, state_, shape, box, sx, sy, ex, ey);
         else
-            ASSERT_TRUE(platform_draw_curve(state_, shape, box, sx, sy, ex, ey));
+            ASSERT_TRUE(platform_draw_curve(state_, shape, box, sx, sy, ex, ey, nullptr, 0));
     }
     void bar(int left, int top, int right, int bottom) {
         const Box area{left, top, right, bottom};

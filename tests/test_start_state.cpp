@@ -224,7 +224,7 @@ TEST_F(StartState, EachWindowKeepsItsOwnErrorCode) {
 }
 
 TEST(ErrorMessages, EveryCodeHasItsText) {
-    const char* const texts[26] = {
+    const char* const texts[27] = {
         "No error", "Graphics not installed", "Graphics hardware not detected",
         "Device driver not found", "Invalid device driver file",
         "Insufficient memory to load driver", "Out of memory in scan fill",
@@ -235,11 +235,11 @@ TEST(ErrorMessages, EveryCodeHasItsText) {
         "Image file not found", "Image file could not be read",
         "Image file is truncated", "Image file is not a valid image",
         "Image format not supported", "Image is too large", "Image codec failed",
-        "Image file could not be written",
+        "Image file could not be written", "No printer is installed",
     };
-    for (int n = 0; n < 26; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
+    for (int n = 0; n < 27; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
     EXPECT_STREQ(get_error_message(1), "Unknown error code");
-    EXPECT_STREQ(get_error_message(-26), "Unknown error code");
+    EXPECT_STREQ(get_error_message(-27), "Unknown error code");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct ErrorEntry {
 };
 
 constexpr ErrorEntry error_table[] = {
-#define GRAPHICS_ERROR_ENTRY(name, code, text) {code, text},
+#define GRAPHICS_ERROR_ENTRY(name, code, message) {code, message},
     GRAPHICS_ERROR_TABLE(GRAPHICS_ERROR_ENTRY)
 #undef GRAPHICS_ERROR_ENTRY
 };

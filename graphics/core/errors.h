@@ -1,43 +1,29 @@
-// The error codes and their messages, from one table.
+// The library's names for the error codes of the public table
+// (GRAPHICS_ERROR_TABLE in graphics.h), by the failure they stand for.
 #ifndef GRAPHICS_CORE_ERRORS_H
 #define GRAPHICS_CORE_ERRORS_H
 
+#include "graphics.h"
+
 struct WindowState;
 
-// name, code, message. The codes are the ones programs read with
-// get_error_code; the messages are returned as written.
-#define GRAPHICS_ERROR_TABLE(X)                                        \
-    X(none, 0, "No error")                                             \
-    X(not_installed, -1, "Graphics not installed")                     \
-    X(no_hardware, -2, "Graphics hardware not detected")               \
-    X(driver_not_found, -3, "Device driver not found")                 \
-    X(invalid_driver, -4, "Invalid device driver file")                \
-    X(driver_memory, -5, "Insufficient memory to load driver")         \
-    X(scan_fill_memory, -6, "Out of memory in scan fill")              \
-    X(flood_fill_memory, -7, "Out of memory in flood fill")            \
-    X(font_not_found, -8, "Font file not found")                       \
-    X(font_memory, -9, "Not enough memory to load font")                \
-    X(invalid_mode, -10, "Invalid mode for selected driver")           \
-    X(graphics, -11, "Graphics error")                                 \
-    X(io, -12, "Graphics I/O error")                                   \
-    X(invalid_font_file, -13, "Invalid font file")                     \
-    X(invalid_font, -14, "Invalid font number")                        \
-    X(invalid_device, -15, "Invalid device number")                    \
-    X(window_closed, -16, "Window closed")                             \
-    X(not_a_window, -17, "Not a window of this library")               \
-    X(image_file_not_found, -18, "Image file not found")               \
-    X(image_file_unreadable, -19, "Image file could not be read")      \
-    X(image_file_truncated, -20, "Image file is truncated")            \
-    X(image_file_invalid, -21, "Image file is not a valid image")      \
-    X(image_format_unsupported, -22, "Image format not supported")     \
-    X(image_too_large, -23, "Image is too large")                      \
-    X(image_codec_failed, -24, "Image codec failed")                   \
-    X(image_write_failed, -25, "Image file could not be written")
-
 namespace error_code {
-#define GRAPHICS_ERROR_CONSTANT(name, code, text) constexpr int name = code;
-GRAPHICS_ERROR_TABLE(GRAPHICS_ERROR_CONSTANT)
-#undef GRAPHICS_ERROR_CONSTANT
+constexpr int none = GRAPHICS_ERROR_NONE;
+constexpr int graphics = GRAPHICS_ERROR_GENERAL;
+constexpr int io = GRAPHICS_ERROR_IO;
+constexpr int flood_fill_memory = GRAPHICS_ERROR_FLOOD_FILL_MEMORY;
+constexpr int invalid_font = GRAPHICS_ERROR_INVALID_FONT;
+constexpr int window_closed = GRAPHICS_ERROR_WINDOW_CLOSED;
+constexpr int not_a_window = GRAPHICS_ERROR_NOT_A_WINDOW;
+constexpr int image_file_not_found = GRAPHICS_ERROR_IMAGE_FILE_NOT_FOUND;
+constexpr int image_file_unreadable = GRAPHICS_ERROR_IMAGE_FILE_UNREADABLE;
+constexpr int image_file_truncated = GRAPHICS_ERROR_IMAGE_FILE_TRUNCATED;
+constexpr int image_file_invalid = GRAPHICS_ERROR_IMAGE_FILE_INVALID;
+constexpr int image_format_unsupported = GRAPHICS_ERROR_IMAGE_FORMAT_UNSUPPORTED;
+constexpr int image_too_large = GRAPHICS_ERROR_IMAGE_TOO_LARGE;
+constexpr int image_codec_failed = GRAPHICS_ERROR_IMAGE_CODEC_FAILED;
+constexpr int image_write_failed = GRAPHICS_ERROR_IMAGE_WRITE_FAILED;
+constexpr int no_printer = GRAPHICS_ERROR_NO_PRINTER;
 
 // Arguments out of range (line style, fill style, character size) record the
 // general code, and a font number its own: programs test for these two.

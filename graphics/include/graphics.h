@@ -21,6 +21,24 @@ struct HWND__;
 typedef struct HWND__* HWND;
 #endif
 
+// GRAPHICS_API marks the public calls. The library's build defines
+// GRAPHICS_BUILDING_DLL when it makes the DLL; programs that use the DLL get
+// GRAPHICS_DLL from the library's CMake target or pkg-config file (define it
+// yourself otherwise); a static library needs neither.
+#if defined(_WIN32) || defined(__CYGWIN__)
+#if defined(GRAPHICS_BUILDING_DLL)
+#define GRAPHICS_API __declspec(dllexport)
+#elif defined(GRAPHICS_DLL)
+#define GRAPHICS_API __declspec(dllimport)
+#else
+#define GRAPHICS_API
+#endif
+#elif defined(__GNUC__) && __GNUC__ >= 4
+#define GRAPHICS_API __attribute__((visibility("default")))
+#else
+#define GRAPHICS_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -35,11 +53,11 @@ extern "C" {
 // the process ends through exit (or main returning) are closed first.
 
 // Opens a width x height client area at outer (left, top); returns its number or -1.
-int open_window(int width, int height, const char* title, int left, int top,
+GRAPHICS_API int open_window(int width, int height, const char* title, int left, int top,
                 bool double_buffer, bool close_exits);
 
 // Closes window `number`; -1 closes the current window, -2 every window.
-void close_window(int number);
+GRAPHICS_API void close_window(int number);
 
 // ---- Pages, frames and several windows -----------------------------------------
 // Each window has pages 0..3 of its client area's size. Drawing goes to the
@@ -53,49 +71,49 @@ void close_window(int number);
 // close_exits is reported by close_requested, and the window stays open.
 
 // Makes `page` 0..3 the page that drawing goes to.
-void set_active_page(int page);
+GRAPHICS_API void set_active_page(int page);
 
 // Shows `page` 0..3: the whole client area is copied from it before the call returns.
-void set_visual_page(int page);
+GRAPHICS_API void set_visual_page(int page);
 
 // Returns the number of the page that drawing goes to.
-int get_active_page(void);
+GRAPHICS_API int get_active_page(void);
 
 // Returns the number of the page the window shows.
-int get_visual_page(void);
+GRAPHICS_API int get_visual_page(void);
 
 // Fills the whole active page with the background colour, ignoring the viewport.
-void clear_page(void);
+GRAPHICS_API void clear_page(void);
 
 // Fills the viewport's rectangle (clipped to the page) with the background colour.
-void clear_viewport(void);
+GRAPHICS_API void clear_viewport(void);
 
 // Returns the width of the current window's pages (its client area) in pixels.
-int get_window_width(void);
+GRAPHICS_API int get_window_width(void);
 
 // Returns the height of the current window's pages (its client area) in pixels.
-int get_window_height(void);
+GRAPHICS_API int get_window_height(void);
 
 // Off: drawing on the shown page waits for refresh_window or a flip; on again shows it.
-void set_auto_refresh(bool on);
+GRAPHICS_API void set_auto_refresh(bool on);
 
 // Copies the whole visual page to the client area before it returns.
-void refresh_window(void);
+GRAPHICS_API void refresh_window(void);
 
 // Sleeps until the next frame is due; a frame already late returns at once and restarts the schedule.
-void wait_for_frame(int frames_per_second);
+GRAPHICS_API void wait_for_frame(int frames_per_second);
 
 // Sleeps `milliseconds` (0 or less: not at all) as precisely as the system's timers allow.
-void sleep_ms(int milliseconds);
+GRAPHICS_API void sleep_ms(int milliseconds);
 
 // Makes open window `number` current; false, changing nothing, when it is not open.
-bool set_current_window(int number);
+GRAPHICS_API bool set_current_window(int number);
 
 // True while window `number` is open.
-bool is_window_open(int number);
+GRAPHICS_API bool is_window_open(int number);
 
 // True when the user has clicked the current window's close control since the last call.
-bool close_requested(void);
+GRAPHICS_API bool close_requested(void);
 
 // ---- Colours, lines and fills ------------------------------------------------
 // A colour value 0..15 names a palette entry; any other value is 0x00BBGGRR.
@@ -103,16 +121,16 @@ bool close_requested(void);
 // style outside 0..4 or a fill style outside 0..12 records -11.
 
 // Sets the colour of lines, outlines and text.
-void set_draw_color(int color);
+GRAPHICS_API void set_draw_color(int color);
 
 // Sets the background colour behind text, between hatch lines and in pattern gaps.
-void set_background_color(int color);
+GRAPHICS_API void set_background_color(int color);
 
 // Sets style 0..3 (solid, dashes, long-short, long) or 4 (`pattern`'s low 16 bits) and thickness.
-void set_line_style(int style, int pattern, int thickness);
+GRAPHICS_API void set_line_style(int style, int pattern, int thickness);
 
 // Sets fill style 0..11 and the fill colour for later bars; 12 changes nothing.
-void set_fill_style(int style, int color);
+GRAPHICS_API void set_fill_style(int style, int color);
 
 // ---- Primitives --------------------------------------------------------------
 // Lines light both end points (a line from a point to itself lights it) in
@@ -124,16 +142,16 @@ void set_fill_style(int style, int color);
 // thickness.
 
 // Draws a line from (x1, y1) to (x2, y2) with the current line style and colour.
-void draw_line(int x1, int y1, int x2, int y2);
+GRAPHICS_API void draw_line(int x1, int y1, int x2, int y2);
 
 // Draws the outline of the rectangle with the given corners (thick outlines have whole corners).
-void draw_rectangle(int left, int top, int right, int bottom);
+GRAPHICS_API void draw_rectangle(int left, int top, int right, int bottom);
 
 // Fills x = left..right-1, y = top..bottom-1 with the fill style, without outline.
-void fill_bar(int left, int top, int right, int bottom);
+GRAPHICS_API void fill_bar(int left, int top, int right, int bottom);
 
 // Moves the drawing origin to (left, top) on all pages; non-zero `clip` clips to the rectangle.
-void set_viewport(int left, int top, int right, int bottom, int clip);
+GRAPHICS_API void set_viewport(int left, int top, int right, int bottom, int clip);
 
 // ---- Shapes and pixels ------------------------------------------------------
 // Outlines take the drawing colour, line style and thickness; interiors the
@@ -164,63 +182,63 @@ void set_viewport(int left, int top, int right, int bottom, int clip);
 // (0, 0); relative moves stop at the ends of the int range.
 
 // Sets pixel (x, y) to `color` (palette number or packed value).
-void put_pixel(int x, int y, int color);
+GRAPHICS_API void put_pixel(int x, int y, int color);
 
 // Returns the colour value of pixel (x, y) of the active page, or -1 off the page.
-int get_pixel(int x, int y);
+GRAPHICS_API int get_pixel(int x, int y);
 
 // Draws the circle of `radius` around (x, y).
-void draw_circle(int x, int y, int radius);
+GRAPHICS_API void draw_circle(int x, int y, int radius);
 
 // Draws the ellipse of radii x_radius, y_radius around (x, y).
-void draw_ellipse(int x, int y, int x_radius, int y_radius);
+GRAPHICS_API void draw_ellipse(int x, int y, int x_radius, int y_radius);
 
 // Draws the arc of the circle of `radius` around (x, y) from start_degrees to end_degrees.
-void draw_arc(int x, int y, int start_degrees, int end_degrees, int radius);
+GRAPHICS_API void draw_arc(int x, int y, int start_degrees, int end_degrees, int radius);
 
 // Draws the arc of the ellipse of radii x_radius, y_radius from start_degrees to end_degrees.
-void draw_elliptical_arc(int x, int y, int start_degrees, int end_degrees, int x_radius,
+GRAPHICS_API void draw_elliptical_arc(int x, int y, int start_degrees, int end_degrees, int x_radius,
                          int y_radius);
 
 // Fills the ellipse of radii x_radius, y_radius around (x, y) and outlines it.
-void fill_ellipse(int x, int y, int x_radius, int y_radius);
+GRAPHICS_API void fill_ellipse(int x, int y, int x_radius, int y_radius);
 
 // Fills the pie slice of the circle of `radius` from start_degrees to end_degrees and outlines it.
-void fill_pie(int x, int y, int start_degrees, int end_degrees, int radius);
+GRAPHICS_API void fill_pie(int x, int y, int start_degrees, int end_degrees, int radius);
 
 // Fills the pie slice of the ellipse of radii x_radius, y_radius and outlines it.
-void fill_elliptical_pie(int x, int y, int start_degrees, int end_degrees, int x_radius,
+GRAPHICS_API void fill_elliptical_pie(int x, int y, int start_degrees, int end_degrees, int x_radius,
                          int y_radius);
 
 // Draws the closed outline through `count` points (x, y pairs).
-void draw_polygon(int count, const int* points);
+GRAPHICS_API void draw_polygon(int count, const int* points);
 
 // Fills the polygon through `count` points (x, y pairs) and outlines it.
-void fill_polygon(int count, const int* points);
+GRAPHICS_API void fill_polygon(int count, const int* points);
 
 // Draws lines from point to point through `count` points (x, y pairs), not closed.
-void draw_polyline(int count, const int* points);
+GRAPHICS_API void draw_polyline(int count, const int* points);
 
 // Fills with the fill style the area around (x, y) bounded by pixels of border_color (4-connected).
-void flood_fill(int x, int y, int border_color);
+GRAPHICS_API void flood_fill(int x, int y, int border_color);
 
 // Moves the drawing position to (x, y).
-void move_to(int x, int y);
+GRAPHICS_API void move_to(int x, int y);
 
 // Moves the drawing position by (dx, dy).
-void move_relative(int dx, int dy);
+GRAPHICS_API void move_relative(int dx, int dy);
 
 // Draws a line from the drawing position to (x, y) and moves the position there.
-void line_to(int x, int y);
+GRAPHICS_API void line_to(int x, int y);
 
 // Draws a line from the drawing position by (dx, dy) and moves the position there.
-void line_relative(int dx, int dy);
+GRAPHICS_API void line_relative(int dx, int dy);
 
 // Returns the drawing position's x.
-int get_x(void);
+GRAPHICS_API int get_x(void);
 
 // Returns the drawing position's y.
-int get_y(void);
+GRAPHICS_API int get_y(void);
 
 // ---- Text --------------------------------------------------------------------
 // Direction 0 is horizontal, 1 vertical (running upwards); any value turns the
@@ -245,22 +263,22 @@ int get_y(void);
 #define GRAPHICS_TEXT_BASELINE 3
 
 // Selects font 0..10, direction and character size 0..10 for all pages.
-void set_text_style(int font, int direction, int char_size);
+GRAPHICS_API void set_text_style(int font, int direction, int char_size);
 
 // Draws `text` at (x, y) in the drawing colour, on cells of the background colour unless see-through.
-void draw_text_at(int x, int y, const char* text);
+GRAPHICS_API void draw_text_at(int x, int y, const char* text);
 
 // Places later texts: x by GRAPHICS_TEXT_LEFT..RIGHT, y by GRAPHICS_TEXT_BOTTOM..BASELINE.
-void set_text_justify(int horizontal, int vertical);
+GRAPHICS_API void set_text_justify(int horizontal, int vertical);
 
 // true (the default): text on cells of the background colour; false: on the page as it is.
-void set_text_opaque(bool opaque);
+GRAPHICS_API void set_text_opaque(bool opaque);
 
 // Returns the width in pixels that draw_text_at would cover with the current text style.
-int text_width(const char* text);
+GRAPHICS_API int text_width(const char* text);
 
 // Returns the height in pixels that draw_text_at would cover with the current text style.
-int text_height(const char* text);
+GRAPHICS_API int text_height(const char* text);
 
 // ---- Keyboard ----------------------------------------------------------------
 // A read_key waiting while its window is closed (from any thread) returns 0
@@ -296,13 +314,13 @@ int text_height(const char* text);
 #define GRAPHICS_KEY_DELETE (256 + 0x53)
 
 // Returns the next key byte typed into the current window, waiting for one (special keys: 0, scan code).
-int read_key(void);
+GRAPHICS_API int read_key(void);
 
 // True when read_key would return at once; never waits and takes no key.
-bool key_waiting(void);
+GRAPHICS_API bool key_waiting(void);
 
 // True while `key` is held down in the current window.
-bool key_down(int key);
+GRAPHICS_API bool key_down(int key);
 
 // ---- Mouse -------------------------------------------------------------------
 // Positions are client-area pixels of the current window (the viewport does
@@ -332,42 +350,79 @@ bool key_down(int key);
 typedef void (*graphics_mouse_handler)(int x, int y);
 
 // Returns x of the last mouse event in the current window (0 before any).
-int get_mouse_x(void);
+GRAPHICS_API int get_mouse_x(void);
 
 // Returns y of the last mouse event in the current window (0 before any).
-int get_mouse_y(void);
+GRAPHICS_API int get_mouse_y(void);
 
 // True when an event of `kind` waits in its queue.
-bool mouse_clicked(int kind);
+GRAPHICS_API bool mouse_clicked(int kind);
 
 // Takes the oldest event of `kind` into *x, *y (either may be null); false when none waits.
-bool get_mouse_click(int kind, int* x, int* y);
+GRAPHICS_API bool get_mouse_click(int kind, int* x, int* y);
 
 // Empties the queue of `kind`.
-void clear_mouse_clicks(int kind);
+GRAPHICS_API void clear_mouse_clicks(int kind);
 
 // true: the queue of `kind` keeps every event; false (the default): only the latest.
-void set_mouse_keep_all(int kind, bool keep_all);
+GRAPHICS_API void set_mouse_keep_all(int kind, bool keep_all);
 
 // Calls `handler` (null: none) with the position of every later event of `kind`.
-void set_mouse_handler(int kind, graphics_mouse_handler handler);
+GRAPHICS_API void set_mouse_handler(int kind, graphics_mouse_handler handler);
 
 // True while `button` is held down in the current window.
-bool mouse_button_down(int button);
+GRAPHICS_API bool mouse_button_down(int button);
 
 // Returns the wheel notches turned in the current window since its last reset (away from the user: up).
-int get_mouse_wheel(void);
+GRAPHICS_API int get_mouse_wheel(void);
 
 // Sets the current window's wheel count back to 0.
-void reset_mouse_wheel(void);
+GRAPHICS_API void reset_mouse_wheel(void);
 
 // ---- Errors --------------------------------------------------------------------
+// Every code a call records, as X(name, code, message): the constants below
+// and get_error_message's texts are made from this one table. Codes never
+// change; new ones are added at the end. Codes -1 to -6, -8 to -10, -13 and -15 are
+// kept for programs that test them and are never recorded.
+
+#define GRAPHICS_ERROR_TABLE(X)                                                       \
+    X(GRAPHICS_ERROR_NONE, 0, "No error")                                             \
+    X(GRAPHICS_ERROR_NOT_INSTALLED, -1, "Graphics not installed")                     \
+    X(GRAPHICS_ERROR_NO_HARDWARE, -2, "Graphics hardware not detected")               \
+    X(GRAPHICS_ERROR_DRIVER_NOT_FOUND, -3, "Device driver not found")                 \
+    X(GRAPHICS_ERROR_INVALID_DRIVER, -4, "Invalid device driver file")                \
+    X(GRAPHICS_ERROR_DRIVER_MEMORY, -5, "Insufficient memory to load driver")         \
+    X(GRAPHICS_ERROR_SCAN_FILL_MEMORY, -6, "Out of memory in scan fill")              \
+    X(GRAPHICS_ERROR_FLOOD_FILL_MEMORY, -7, "Out of memory in flood fill")            \
+    X(GRAPHICS_ERROR_FONT_NOT_FOUND, -8, "Font file not found")                       \
+    X(GRAPHICS_ERROR_FONT_MEMORY, -9, "Not enough memory to load font")               \
+    X(GRAPHICS_ERROR_INVALID_MODE, -10, "Invalid mode for selected driver")           \
+    X(GRAPHICS_ERROR_GENERAL, -11, "Graphics error")                                  \
+    X(GRAPHICS_ERROR_IO, -12, "Graphics I/O error")                                   \
+    X(GRAPHICS_ERROR_INVALID_FONT_FILE, -13, "Invalid font file")                     \
+    X(GRAPHICS_ERROR_INVALID_FONT, -14, "Invalid font number")                        \
+    X(GRAPHICS_ERROR_INVALID_DEVICE, -15, "Invalid device number")                    \
+    X(GRAPHICS_ERROR_WINDOW_CLOSED, -16, "Window closed")                             \
+    X(GRAPHICS_ERROR_NOT_A_WINDOW, -17, "Not a window of this library")               \
+    X(GRAPHICS_ERROR_IMAGE_FILE_NOT_FOUND, -18, "Image file not found")               \
+    X(GRAPHICS_ERROR_IMAGE_FILE_UNREADABLE, -19, "Image file could not be read")      \
+    X(GRAPHICS_ERROR_IMAGE_FILE_TRUNCATED, -20, "Image file is truncated")            \
+    X(GRAPHICS_ERROR_IMAGE_FILE_INVALID, -21, "Image file is not a valid image")      \
+    X(GRAPHICS_ERROR_IMAGE_FORMAT_UNSUPPORTED, -22, "Image format not supported")     \
+    X(GRAPHICS_ERROR_IMAGE_TOO_LARGE, -23, "Image is too large")                      \
+    X(GRAPHICS_ERROR_IMAGE_CODEC_FAILED, -24, "Image codec failed")                   \
+    X(GRAPHICS_ERROR_IMAGE_WRITE_FAILED, -25, "Image file could not be written")      \
+    X(GRAPHICS_ERROR_NO_PRINTER, -26, "No printer is installed")
+
+#define GRAPHICS_ERROR_CONSTANT(name, code, message) name = code,
+enum graphics_error_code { GRAPHICS_ERROR_TABLE(GRAPHICS_ERROR_CONSTANT) };
+#undef GRAPHICS_ERROR_CONSTANT
 
 // Returns the code of the current window's last failed operation (0: none) and resets it to 0.
-int get_error_code(void);
+GRAPHICS_API int get_error_code(void);
 
-// Returns the message for an error code 0..-25, or "Unknown error code".
-const char* get_error_message(int code);
+// Returns the message of a code of GRAPHICS_ERROR_TABLE, or "Unknown error code".
+GRAPHICS_API const char* get_error_message(int code);
 
 // ---- Images ------------------------------------------------------------------
 // An image is a block of pixels in memory owned by the program: it belongs to
@@ -390,23 +445,23 @@ enum {
 };
 
 // Copies the active page's rectangle into a new image; null on failure.
-graphics_image* get_image(int left, int top, int right, int bottom);
+GRAPHICS_API graphics_image* get_image(int left, int top, int right, int bottom);
 
 // Draws `image` on the active page with its top-left at (x, y), combined by `operation`.
-void put_image(int x, int y, const graphics_image* image, int operation);
+GRAPHICS_API void put_image(int x, int y, const graphics_image* image, int operation);
 
 // Releases `image`; null does nothing.
-void free_image(graphics_image* image);
+GRAPHICS_API void free_image(graphics_image* image);
 
 // Returns the image's width in pixels, 0 for null.
-int get_image_width(const graphics_image* image);
+GRAPHICS_API int get_image_width(const graphics_image* image);
 
 // Returns the image's height in pixels, 0 for null.
-int get_image_height(const graphics_image* image);
+GRAPHICS_API int get_image_height(const graphics_image* image);
 
 // Loads a BMP (1 to 32 bits, run-length encoded too) or PNG file into a new
 // image, keeping its alpha; null on failure.
-graphics_image* load_image_file(const char* file_name);
+GRAPHICS_API graphics_image* load_image_file(const char* file_name);
 
 // ---- Image export ----------------------------------------------------------------
 // Rectangles are in page pixels, corners included, clamped to the page; a null
@@ -419,11 +474,11 @@ graphics_image* load_image_file(const char* file_name);
 // the margins leave no room.
 
 // Saves the rectangle as PNG when the name ends in .png, else BMP (null name: save dialog); true when written, else records a code.
-bool save_image_file(const char* file_name, int left, int top, int right,
+GRAPHICS_API bool save_image_file(const char* file_name, int left, int top, int right,
                      int bottom, bool use_active_page, struct HWND__* window);
 
 // Prints the rectangle width_inches wide at the margins, under `title` (null: the window's); true when sent.
-bool print_image(const char* title, double width_inches, double left_margin,
+GRAPHICS_API bool print_image(const char* title, double width_inches, double left_margin,
                  double top_margin, int left, int top, int right, int bottom,
                  bool use_active_page, struct HWND__* window);
 

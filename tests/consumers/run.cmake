@@ -8,9 +8,12 @@
 #   pkg_config        this build installed into a fresh prefix, then a C
 #                     program compiled with one compiler command and the
 #                     flags of the pkg-config file
-#   dll               the library built as a DLL and installed; a C program
-#                     linked to its import library; the DLL exports exactly
-#                     the calls of the public header
+#   dll               the library built as a DLL with the README's install
+#                     commands (which build the library alone) and
+#                     installed; a C program linked to its import library;
+#                     the DLL exports exactly the calls of the public header
+# Every program is linked with nothing but the recipe's own lines, and must
+# start with an empty PATH: no runtime DLL of the compiler may be needed.
 # Other variables: SOURCE_DIR, BUILD_DIR (this build), WORK_DIR (emptied
 # first), TOOLCHAIN_FILE, EMULATOR, GENERATOR, C_COMPILER, OBJDUMP, VERSION.
 cmake_minimum_required(VERSION 3.16)
@@ -38,6 +41,9 @@ function(configure_and_build source binary)
   run(${CMAKE_COMMAND} --build ${binary} --config Release -j2)
 endfunction()
 
+# The DLLs of the compilers' runtimes, which a program must not need.
+set(runtime_dlls "libstdc\\+\\+-6\\.dll|libgcc_s_[a-z0-9_]+-1\\.dll|libwinpthread-1\\.dll")
+
 function(run_program program)
   # A multi-configuration generator puts it in a folder per configuration.
   get_filename_component(folder ${program} DIRECTORY)
@@ -45,9 +51,20 @@ function(run_program program)
   if(NOT EXISTS ${program} AND EXISTS ${folder}/Release/${name})
     set(program ${folder}/Release/${name})
   endif()
-  execute_process(COMMAND ${EMULATOR} ${program} RESULT_VARIABLE result)
+  if(OBJDUMP)
+    execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE dump RESULT_VARIABLE result)
+    string(REGEX MATCHALL "DLL Name: [^\n]*" imports "${dump}")
+    message(STATUS "${name} imports: ${imports}")
+    string(REGEX MATCH "${runtime_dlls}" runtime "${imports}")
+    if(runtime)
+      message(FATAL_ERROR "${program} needs the runtime DLL ${runtime}")
+    endif()
+  endif()
+  # Started with an empty PATH (WINEPATH is what Wine adds to its PATH).
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH= WINEPATH= ${EMULATOR} ${program}
+                  RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${program} ended with ${result}")
+    message(FATAL_ERROR "${program} ended with ${result} when started with an empty PATH")
   endif()
 endfunction()
 
@@ -92,8 +109,13 @@ elseif(MODE STREQUAL "pkg_config")
 
 elseif(MODE STREQUAL "dll")
   configure_and_build(${SOURCE_DIR} ${WORK_DIR}/library -DBUILD_SHARED_LIBS=ON
-    -DGRAPHICS_BUILD_TESTS=OFF -DGRAPHICS_BUILD_BENCH=OFF -DGRAPHICS_BUILD_DEMO=OFF
-    -DGRAPHICS_BUILD_EXAMPLES=OFF)
+    -DGRAPHICS_BUILD_TESTS=OFF)
+  # The README's install build makes the library alone.
+  file(GLOB_RECURSE programs ${WORK_DIR}/library/*.exe)
+  list(FILTER programs EXCLUDE REGEX "/CMakeFiles/")
+  if(programs)
+    message(FATAL_ERROR "the install build built programs besides the library: ${programs}")
+  endif()
   install_into(${prefix} ${WORK_DIR}/library)
   file(GLOB dlls ${prefix}/bin/*.dll)
   file(GLOB import_libraries ${prefix}/lib/*.dll.a)
@@ -128,7 +150,7 @@ elseif(MODE STREQUAL "dll")
 
   # A C program linked to the import library with one compiler command, run
   # with the DLL beside it.
-  run(${C_COMPILER} -std=c99 ${here}/consumer.c -DCONSUMER_DLL="${dll_name}"
+  run(${C_COMPILER} -std=c99 ${here}/consumer.c -DCONSUMER_DLL="${dll_name}" -DGRAPHICS_DLL
       -I${prefix}/include -L${prefix}/lib -lgraphics -static-libgcc -o ${WORK_DIR}/consumer.exe)
   file(COPY ${dlls} DESTINATION ${WORK_DIR})
   run_program(${WORK_DIR}/consumer.exe)

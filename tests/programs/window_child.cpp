@@ -22,10 +22,14 @@
 //                       it into FOLDER\NAME (picture.bmp unless given) again
 //                       and again until the process is ended through the
 //                       close control
+//   print-without-printer  prints on a machine with no printer; status 0
+//                       when print_image returns false and records
+//                       GRAPHICS_ERROR_NO_PRINTER
 // Exit statuses other than the library's own 0 tell the test what went wrong.
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -161,6 +165,18 @@ int save_until_closed(const char* folder, const char* file_name) {
     for (;;) save_image_file(name.c_str(), 0, 0, 639, 479, true, nullptr);
 }
 
+int print_without_printer() {
+    if (open_window(120, 90, "no printer", 0, 0, false, false) != 0) return 9;
+    fill_bar(0, 0, 60, 40);
+    const bool printed = print_image("no printer", 2.0, 0.5, 0.5, 0, 0, 119, 89, true, nullptr);
+    const int code = get_error_code();
+    close_window(-2);
+    std::printf("print_image returned %s and recorded %d (%s)\n", printed ? "true" : "false",
+                code, get_error_message(code));
+    if (printed) return 10;
+    return code == GRAPHICS_ERROR_NO_PRINTER ? 0 : 11;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,5 +213,6 @@ int main(int argc, char** argv) {
     if (!std::strcmp(scenario, "long-title")) return long_title();
     if (!std::strcmp(scenario, "exit-with-windows")) return exit_with_windows();
     if (!std::strcmp(scenario, "save-until-closed") && argc > 2) return save_until_closed(argv[2], argc > 3 ? argv[3] : "picture.bmp");
+    if (!std::strcmp(scenario, "print-without-printer")) return print_without_printer();
     return 2;
 }

@@ -82,7 +82,11 @@ bool win32_print_page_area(WindowState& state, const PrintRequest& request,
                               const Box& corners, bool use_active_page) {
     PrintLock lock;
     if (!lock.held()) return false;
-    if (!find_default_printer()) return false;
+    if (!find_default_printer()) {
+        // Told apart from a cancelled dialog, which records nothing.
+        record_error(state, error_code::no_printer);
+        return false;
+    }
     PRINTDLGA& record = platform_globals.print_dialog_record;
     record.Flags |= PD_RETURNDC;
     if (!platform_globals.print_dialog_function(&record)) return false;

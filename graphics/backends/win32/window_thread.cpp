@@ -1,5 +1,6 @@
 // The window thread: it makes the window and its pages, runs the message
 // loop, and releases the record when the window is gone.
+#include <cstdio>
 #include <new>
 
 #include "core/backend.h"
@@ -20,7 +21,7 @@ void append_image_commands(HWND window) {
 
 // Makes the four pages, each a 32-bit top-down DIB section of the client
 // area's size in a memory DC; false, after showing why, when one cannot be
-// made.
+// made (a page that cannot be had is memory that cannot be had).
 bool make_pages(WindowState& state) {
     WindowPlatform& platform = platform_of(state);
     HDC window_dc = GetDC(state.hwnd);
@@ -46,7 +47,12 @@ bool make_pages(WindowState& state) {
         // one-pixel bitmap: drawing would silently go nowhere.
         HGDIOBJ kept = bitmap && bits ? SelectObject(dc, bitmap) : nullptr;
         if (!kept) {
-            platform_error_box(nullptr);
+            // A bitmap that cannot be made does not reliably leave a last
+            // error that says why: the box names what could not be had.
+            char text[96];
+            std::snprintf(text, sizeof text, "Not enough memory for the pages of a %d x %d window.",
+                          state.width, state.height);
+            platform_error_box(text);
             if (bitmap) DeleteObject(bitmap);
             if (dc) DeleteDC(dc);
             made = false;

@@ -1,0 +1,42 @@
+# Fails when the README's lists of system libraries ("the system libraries
+# `user32`, `gdi32` ... and `uuid`") differ from what the library target
+# links, read from the build (LINK_LIBRARIES_FILE holds the target's link
+# list). The section "Building on Windows" must have such a list.
+#   cmake -DREADME=README.md -DLINK_LIBRARIES_FILE=... -P check_readme_libraries.cmake
+cmake_minimum_required(VERSION 3.16)
+file(READ "${LINK_LIBRARIES_FILE}" linked)
+string(STRIP "${linked}" linked)
+list(SORT linked)
+if(NOT linked)
+  message(FATAL_ERROR "${LINK_LIBRARIES_FILE} names no library")
+endif()
+
+file(READ "${README}" readme)
+string(FIND "${readme}" "## Building on Windows" section_start)
+if(section_start EQUAL -1)
+  message(FATAL_ERROR "${README} has no section \"Building on Windows\"")
+endif()
+string(SUBSTRING "${readme}" ${section_start} -1 section)
+string(REGEX MATCH "system[ \n]+libraries[ \n]+`" in_section "${section}")
+if(NOT in_section)
+  message(FATAL_ERROR "the section \"Building on Windows\" of ${README} lists no system libraries")
+endif()
+
+string(REGEX MATCHALL "system[ \n]+libraries[ \n]+`[a-z0-9_]+`(,?[ \n]+(and[ \n]+)?`[a-z0-9_]+`)*" lists "${readme}")
+set(problems "")
+foreach(listed IN LISTS lists)
+  string(REGEX MATCHALL "`[a-z0-9_]+`" names "${listed}")
+  string(REPLACE "`" "" names "${names}")
+  list(SORT names)
+  if(NOT names STREQUAL linked)
+    string(REPLACE "\n" " " listed "${listed}")
+    list(APPEND problems "\"${listed}\"")
+  endif()
+endforeach()
+if(problems)
+  list(JOIN problems "\n  " problems)
+  list(JOIN linked ", " linked)
+  message(FATAL_ERROR "the library links ${linked}, but ${README} says:\n  ${problems}")
+endif()
+list(LENGTH lists count)
+message(STATUS "the README's ${count} lists of system libraries match the target's link list")

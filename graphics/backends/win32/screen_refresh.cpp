@@ -44,7 +44,7 @@ void flush_repaint(WindowState& state) {
     const DWORD wait = frame_wait_ms(counter_ms(now - pending.last_flush), repaint_interval_ms);
     // What the gathered area asks for: nothing, a flush after the frame, or
     // one now (the area is then taken out of the queue).
-    enum class Flush { none, later, now } flush;
+    enum class Flush { none, later, at_once } flush;
     RECT area{};
     {
         const RepaintGuard guard(pending);
@@ -58,7 +58,7 @@ void flush_repaint(WindowState& state) {
                         pending.area.bottom};
             pending.has_area = false;
             pending.flush_queued = false;
-            flush = Flush::now;
+            flush = Flush::at_once;
         }
     }
     // The timer and the deferred mark are the window thread's own.

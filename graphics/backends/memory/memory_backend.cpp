@@ -19,10 +19,6 @@ WindowPlatform* open_window_part(int window) {
     return library.window_records[static_cast<std::size_t>(window)]->platform;
 }
 
-std::uint32_t packed_position(int x, int y) {
-    return (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
-}
-
 bool open(WindowState& state) {
     state.platform = new (std::nothrow) WindowPlatform;
     if (!state.platform || !allocate_own_pages(state)) {
@@ -95,34 +91,21 @@ bool mouse_button_down(WindowState& state, int button) {
 }
 
 bool mouse_event_waiting(WindowState& state, int kind) {
-    const std::lock_guard<std::mutex> hold(state.platform->lock);
-    return !state.platform->mouse_queues[kind].empty();
+    return state.platform->mouse.waiting(kind);
 }
 
 bool take_mouse_event(WindowState& state, int kind, int& x, int& y) {
-    const std::lock_guard<std::mutex> hold(state.platform->lock);
-    std::deque<std::uint32_t>& queue = state.platform->mouse_queues[kind];
-    if (queue.empty()) return false;
-    const std::uint32_t packed = queue.front();
-    queue.pop_front();
-    x = static_cast<short>(packed & 0xFFFF);
-    y = static_cast<short>(packed >> 16);
-    return true;
+    return state.platform->mouse.take(kind, x, y);
 }
 
-void clear_mouse_events(WindowState& state, int kind) {
-    const std::lock_guard<std::mutex> hold(state.platform->lock);
-    state.platform->mouse_queues[kind].clear();
-}
+void clear_mouse_events(WindowState& state, int kind) { state.platform->mouse.clear(kind); }
 
 void keep_mouse_events(WindowState& state, int kind, bool keep_all) {
-    const std::lock_guard<std::mutex> hold(state.platform->lock);
-    state.platform->mouse_keep[kind] = keep_all;
+    state.platform->mouse.keep_all(kind, keep_all);
 }
 
 void set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler) {
-    const std::lock_guard<std::mutex> hold(state.platform->lock);
-    state.platform->mouse_handlers[kind] = handler;
+    state.platform->mouse.set_handler(kind, handler);
 }
 
 int mouse_wheel(WindowState& state, bool reset) {
@@ -233,17 +216,10 @@ bool memory_set_button_down(int window, int button, bool down) {
 bool memory_mouse_event(int window, int kind, int x, int y) {
     WindowPlatform* part = open_window_part(window);
     if (!part || kind < 0 || kind >= mouse_kind_count) return false;
-    const std::uint32_t packed = packed_position(x, y);
-    graphics_mouse_handler handler = nullptr;
-    {
-        const std::lock_guard<std::mutex> hold(part->lock);
-        std::deque<std::uint32_t>& queue = part->mouse_queues[kind];
-        if (!part->mouse_keep[kind]) queue.clear();
-        queue.push_back(packed);
-        handler = part->mouse_handlers[kind];
-    }
+    const std::uint32_t packed = packed_mouse_position(x, y);
+    const graphics_mouse_handler handler = part->mouse.record(kind, x, y);
     library.window_records[static_cast<std::size_t>(window)]->mouse_position = packed;
-    // Outside the lock: the handler may draw and read the queues.
+    // Outside the queues' lock: the handler may draw and read the queues.
     if (handler) handler(static_cast<short>(packed & 0xFFFF), static_cast<short>(packed >> 16));
     return true;
 }

@@ -10,9 +10,8 @@
 #include <mutex>
 #include <set>
 
+#include "core/mouse_queues.h"
 #include "graphics.h"
-
-constexpr int mouse_kind_count = 10;
 
 struct WindowPlatform {
     // Holds on the window's record: the registry's, and each RecordHold's.
@@ -22,9 +21,7 @@ struct WindowPlatform {
     std::set<int> keys_down;
     bool buttons_down[3] = {};
     int wheel_notches = 0;
-    std::deque<std::uint32_t> mouse_queues[mouse_kind_count];  // x low, y high 16 bits
-    bool mouse_keep[mouse_kind_count] = {};
-    graphics_mouse_handler mouse_handlers[mouse_kind_count] = {};
+    MouseQueues mouse;  // locked by itself
     int pages_shown = 0;
     int repaints_queued = 0;
 };

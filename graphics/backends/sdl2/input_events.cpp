@@ -75,23 +75,9 @@ void release_everything(WindowPlatform& platform) {
     for (std::atomic<bool>& button : platform.buttons_down) button.store(false);
 }
 
-std::uint32_t packed_position(int x, int y) {
-    return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
-           static_cast<std::uint16_t>(x);
-}
-
 void record_mouse(WindowState& state, int kind, int x, int y) {
-    WindowPlatform& platform = *state.platform;
-    const std::uint32_t packed = packed_position(x, y);
-    graphics_mouse_handler handler;
-    {
-        const std::lock_guard<std::mutex> hold(platform.input_lock);
-        std::deque<std::uint32_t>& queue = platform.mouse_queues[kind];
-        if (!platform.mouse_keep[kind]) queue.clear();
-        queue.push_back(packed);
-        handler = platform.mouse_handlers[kind];
-    }
-    state.mouse_position = packed;
+    const graphics_mouse_handler handler = state.platform->mouse.record(kind, x, y);
+    state.mouse_position = packed_mouse_position(x, y);
     if (handler) queue_handler_call(handler, static_cast<short>(x), static_cast<short>(y));
 }
 

@@ -127,34 +127,21 @@ bool mouse_button_down(WindowState& state, int button) {
 }
 
 bool mouse_event_waiting(WindowState& state, int kind) {
-    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
-    return !state.platform->mouse_queues[kind].empty();
+    return state.platform->mouse.waiting(kind);
 }
 
 bool take_mouse_event(WindowState& state, int kind, int& x, int& y) {
-    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
-    std::deque<std::uint32_t>& queue = state.platform->mouse_queues[kind];
-    if (queue.empty()) return false;
-    const std::uint32_t packed = queue.front();
-    queue.pop_front();
-    x = static_cast<short>(packed & 0xFFFF);
-    y = static_cast<short>(packed >> 16);
-    return true;
+    return state.platform->mouse.take(kind, x, y);
 }
 
-void clear_mouse_events(WindowState& state, int kind) {
-    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
-    state.platform->mouse_queues[kind].clear();
-}
+void clear_mouse_events(WindowState& state, int kind) { state.platform->mouse.clear(kind); }
 
 void keep_mouse_events(WindowState& state, int kind, bool keep_all) {
-    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
-    state.platform->mouse_keep[kind] = keep_all;
+    state.platform->mouse.keep_all(kind, keep_all);
 }
 
 void set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler) {
-    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
-    state.platform->mouse_handlers[kind] = handler;
+    state.platform->mouse.set_handler(kind, handler);
 }
 
 int mouse_wheel(WindowState& state, bool reset) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 
+#include "core/mouse_queues.h"
 #include "core/window_state.h"
 #include "graphics.h"
 
@@ -17,7 +18,6 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-constexpr int mouse_kind_count = 10;
 constexpr int mouse_button_count = 3;
 // Key numbers of key_down: characters below 256, 256 + scan code above.
 constexpr int key_number_count = 512;
@@ -42,9 +42,7 @@ struct WindowPlatform {
     std::condition_variable key_ready;
     std::deque<unsigned char> keys;  // bytes for read_key
     bool closed = false;             // the window is gone: read_key ends
-    std::deque<std::uint32_t> mouse_queues[mouse_kind_count];  // x low, y high 16 bits
-    bool mouse_keep[mouse_kind_count] = {};
-    graphics_mouse_handler mouse_handlers[mouse_kind_count] = {};
+    MouseQueues mouse;  // locked by itself
 
     std::atomic<bool> keys_down[key_number_count] = {};
     std::atomic<bool> buttons_down[mouse_button_count] = {};

@@ -12,32 +12,11 @@
 #include "support/image_bytes.h"
 
 using test::Bytes;
+using test::alphas_of;
+using test::colors_of;
+using namespace test::colors;
 
 namespace {
-
-// Colours as 0x00BBGGRR values.
-constexpr std::uint32_t red = 0x0000FF;
-constexpr std::uint32_t green = 0x00FF00;
-constexpr std::uint32_t blue = 0xFF0000;
-constexpr std::uint32_t white = 0xFFFFFF;
-constexpr std::uint32_t black = 0x000000;
-constexpr std::uint32_t teal = 0x807F01;
-constexpr std::uint32_t plum = 0x3C1296;
-
-// Every pixel of an image, rows top to bottom.
-std::vector<std::uint32_t> colors_of(const PixelImage& image) {
-    std::vector<std::uint32_t> colors;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) colors.push_back(pixel_color(image, x, y));
-    return colors;
-}
-
-std::vector<unsigned> alphas_of(const PixelImage& image) {
-    std::vector<unsigned> alphas;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) alphas.push_back(pixel_alpha(image, x, y));
-    return alphas;
-}
 
 struct DecodeCase {
     const char* name;

@@ -1,5 +1,7 @@
 #include "support/image_bytes.h"
 
+#include "core/pixel_image.h"
+
 namespace test {
 
 void put_le16(Bytes& bytes, std::size_t at, std::uint32_t value) {
@@ -130,6 +132,20 @@ void fix_png_crc(Bytes& png, std::size_t at) {
                                  (std::uint32_t{png[at + 2]} << 8) | png[at + 3];
     if (png.size() - at - 12 < length) return;
     put_be32(png, at + 8 + length, png_crc(&png[at + 4], 4 + length));
+}
+
+std::vector<std::uint32_t> colors_of(const PixelImage& image) {
+    std::vector<std::uint32_t> colors;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) colors.push_back(pixel_color(image, x, y));
+    return colors;
+}
+
+std::vector<unsigned> alphas_of(const PixelImage& image) {
+    std::vector<unsigned> alphas;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) alphas.push_back(pixel_alpha(image, x, y));
+    return alphas;
 }
 
 }  // namespace test

@@ -8,9 +8,26 @@
 #include <string>
 #include <vector>
 
+struct PixelImage;
+
 namespace test {
 
 using Bytes = std::vector<unsigned char>;
+
+// Colours as 0x00BBGGRR values, for tables of expected pixels.
+namespace colors {
+constexpr std::uint32_t red = 0x0000FF;
+constexpr std::uint32_t green = 0x00FF00;
+constexpr std::uint32_t blue = 0xFF0000;
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t teal = 0x807F01;
+constexpr std::uint32_t plum = 0x3C1296;
+}  // namespace colors
+
+// Every pixel's colour (0x00BBGGRR) and alpha of an image, rows top to bottom.
+std::vector<std::uint32_t> colors_of(const PixelImage& image);
+std::vector<unsigned> alphas_of(const PixelImage& image);
 
 void put_le16(Bytes& bytes, std::size_t at, std::uint32_t value);
 void put_le32(Bytes& bytes, std::size_t at, std::uint32_t value);

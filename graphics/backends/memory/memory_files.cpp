@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/portable_file.h"
 #include "core/bmp_decode.h"
 #include "core/image_error.h"
 #include "core/pixel_image.h"
@@ -40,24 +41,6 @@ ImageError memory_save_png_file(const char*, const PixelImage&) {
     return ImageError::codec_failed;
 }
 
-// Written beside the target under a temporary name, then renamed over it, so
-// the target is whole or as it was.
 bool memory_write_file(const char* name, const void* bytes, std::size_t count) {
-    if (!name || !*name) return false;
-    const std::string temporary = std::string(name) + ".partial";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
-        file.close();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), name) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return write_file_whole(name, bytes, count);
 }

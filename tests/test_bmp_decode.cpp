@@ -9,34 +9,16 @@
 
 #include "core/bmp_decode.h"
 #include "core/pixel_image.h"
+#include "support/decode_case.h"
 #include "support/image_bytes.h"
 
 using test::Bytes;
+using test::DecodeCase;
 using test::alphas_of;
 using test::colors_of;
 using namespace test::colors;
 
 namespace {
-
-struct DecodeCase {
-    const char* name;
-    Bytes file;
-    int width, height;
-    std::vector<std::uint32_t> expected;  // rows top to bottom
-    std::vector<unsigned> alphas = {};    // rows top to bottom; none listed: all opaque
-};
-
-void expect_decodes(const DecodeCase& c) {
-    SCOPED_TRACE(c.name);
-    PixelImage image;
-    ASSERT_EQ(decode_bmp(c.file.data(), c.file.size(), image), ImageError::none);
-    EXPECT_EQ(image.width, c.width);
-    EXPECT_EQ(image.height, c.height);
-    EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(c.width) * c.height * 4);
-    EXPECT_EQ(colors_of(image), c.expected);
-    EXPECT_EQ(alphas_of(image),
-              c.alphas.empty() ? std::vector<unsigned>(c.expected.size(), 255) : c.alphas);
-}
 
 ImageError bmp(const Bytes& file, PixelImage& out) { return decode_bmp(file.data(), file.size(), out); }
 
@@ -117,7 +99,7 @@ TEST(BmpDecode, EveryDepthAndRowOrderGivesTheExactPixels) {
                          }(), {}, {{255, 0}}}),
          2, 1, {teal, red}},
     };
-    for (const DecodeCase& c : cases) expect_decodes(c);
+    for (const DecodeCase& c : cases) test::expect_decodes(c, bmp);
 }
 
 // A valid 2 x 2 file of 24 bits with one field changed.
@@ -292,7 +274,7 @@ TEST(BmpDecode, MasksOfAnyWidthAndAlphaMasks) {
                                                     {{0x3C, 0x12, 0x96, 0x00}}}),
          1, 1, {plum}},
     };
-    for (const DecodeCase& c : cases) expect_decodes(c);
+    for (const DecodeCase& c : cases) test::expect_decodes(c, bmp);
 }
 
 // Run-length files of `bits` (4 or 8) bits with these codes.
@@ -323,7 +305,7 @@ TEST(BmpDecode, RunLengthCodesPaintFromTheBottomUp) {
         {"8 bits: end code after the last row",
          run_length(1, 2, 8, {1, 0, 0, 0, 1, 1, 0, 0, 0, 1}), 1, 2, {green, red}},
     };
-    for (const DecodeCase& c : cases) expect_decodes(c);
+    for (const DecodeCase& c : cases) test::expect_decodes(c, bmp);
 }
 
 TEST(BmpDecode, BrokenRunLengthCodesAreRefused) {

@@ -18,35 +18,17 @@
 #include "backends/win32/file_bytes.h"
 #include "backends/win32/image_file.h"
 #include "backends/win32/png_codec.h"
+#include "support/decode_case.h"
 #include "support/image_bytes.h"
 
 using test::Bytes;
+using test::DecodeCase;
+using test::expect_decodes;
 using test::alphas_of;
 using test::colors_of;
 using namespace test::colors;
 
 namespace {
-
-struct DecodeCase {
-    const char* name;
-    Bytes file;
-    int width, height;
-    std::vector<std::uint32_t> expected;  // rows top to bottom
-    std::vector<unsigned> alphas = {};    // rows top to bottom; none listed: all opaque
-};
-
-void expect_decodes(const DecodeCase& c,
-                    const std::function<ImageError(const Bytes&, PixelImage&)>& decode) {
-    SCOPED_TRACE(c.name);
-    PixelImage image;
-    ASSERT_EQ(decode(c.file, image), ImageError::none);
-    EXPECT_EQ(image.width, c.width);
-    EXPECT_EQ(image.height, c.height);
-    EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(c.width) * c.height * 4);
-    EXPECT_EQ(colors_of(image), c.expected);
-    EXPECT_EQ(alphas_of(image),
-              c.alphas.empty() ? std::vector<unsigned>(c.expected.size(), 255) : c.alphas);
-}
 
 ImageError png(const Bytes& file, PixelImage& out) { return decode_png(file.data(), file.size(), out); }
 

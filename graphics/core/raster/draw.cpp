@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/raster/curve_dashes.h"
 #include "core/raster/ellipse.h"
 #include "core/raster/paint.h"
 #include "core/raster/pen.h"
@@ -149,13 +150,18 @@ void draw_curve(const Surface& page, const WindowState& state, CurveShape shape,
         if (sweep.holds(0, -1)) sweep.last_row = INT64_MAX;
     }
     const bool filled = shape == CurveShape::filled_ellipse || shape == CurveShape::pie;
-    if (filled && pen.draws && !pen.thick()) {
+    if (filled && pen.thin_solid()) {
         ellipse_filled(target, e, fill_paint(state), pen.pixel, sweep);
     } else {
         if (filled) ellipse_interior(target, e, fill_paint(state), sweep);
         if (!pen.draws) return;
-        if (pen.thick())
+        if (pen.thick() && pen.dashed)
+            dashed_ring(target, e, pen.width, pen.pixel, sweep.whole ? 0.0 : sweep.start,
+                        sweep.whole ? 2 * pi : sweep.sweep, pen.record);
+        else if (pen.thick())
             ellipse_ring(target, e, pen.width, pen.pixel, sweep);
+        else if (pen.dashed)
+            dashed_outline(target, e, pen.pixel, sweep, pen.steps);
         else
             ellipse_outline(target, e, pen.pixel, sweep);
     }

@@ -76,26 +76,16 @@ void wide_point(const Target& target, std::uint32_t pixel, int width, std::int64
         fill_clipped_span(target, paint, row, left, left + width);
 }
 
-void wide_path(const Target& target, std::uint32_t pixel, int width, const Point* points,
-               std::size_t count, bool closed, const DashRecord* dashes) {
-    if (count == 0 || target.clip.empty()) return;
+namespace {
+
+// The path through `at` (room for one corner more than `corners`), its
+// repeated corners already dropped.
+void stroke_corners(const Target& target, std::uint32_t pixel, int width, Vec* at,
+                    std::size_t corners, bool closed, const DashRecord* dashes) {
     const Paint paint = solid_paint(pixel);
     const double half = width / 2.0;
     // Square caps reach the whole pixels of half the width beyond an end.
     const double cap = static_cast<double>(width / 2);
-    // The path's segments of non-zero length with their directions.
-    Scratch<Vec> at(count + 1);
-    std::size_t corners = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec p{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
-        if (corners == 0 || p.x != at[corners - 1].x || p.y != at[corners - 1].y) at[corners++] = p;
-    }
-    if (closed && corners > 1 && at[0].x == at[corners - 1].x && at[0].y == at[corners - 1].y)
-        --corners;
-    if (corners < 2) {
-        wide_point(target, pixel, width, points[0].x, points[0].y);
-        return;
-    }
     if (closed) at[corners++] = at[0];
     const std::size_t segments = corners - 1;
     Scratch<Vec> direction(segments);
@@ -174,6 +164,46 @@ void wide_path(const Target& target, std::uint32_t pixel, int width, const Point
             walk(i, done, total, false);
         }
     }
+    // A dash that begins right at an open path's end still lights its caps.
+    if (!closed && entry % 2 == 0 && dashes->lengths[entry] > 0 &&
+        left_in_entry == dashes->lengths[entry]) {
+        const Vec end = at[corners - 1];
+        piece(target, paint, end, end, direction[segments - 1], half, cap, cap);
+    }
+}
+
+}  // namespace
+
+void wide_path(const Target& target, std::uint32_t pixel, int width, const Point* points,
+               std::size_t count, bool closed, const DashRecord* dashes) {
+    if (count == 0 || target.clip.empty()) return;
+    // The path's corners, each repeated one dropped.
+    Scratch<Vec> at(count + 1);
+    std::size_t corners = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec p{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
+        if (corners == 0 || p.x != at[corners - 1].x || p.y != at[corners - 1].y) at[corners++] = p;
+    }
+    if (closed && corners > 1 && at[0].x == at[corners - 1].x && at[0].y == at[corners - 1].y)
+        --corners;
+    if (corners < 2) {
+        wide_point(target, pixel, width, points[0].x, points[0].y);
+        return;
+    }
+    stroke_corners(target, pixel, width, at.data(), corners, closed, dashes);
+}
+
+void wide_dashed_curve(const Target& target, std::uint32_t pixel, int width,
+                       const PointF* points, std::size_t count, const DashRecord& dashes) {
+    if (count < 2 || target.clip.empty()) return;
+    Scratch<Vec> at(count + 1);
+    std::size_t corners = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec p{points[i].x, points[i].y};
+        if (corners == 0 || p.x != at[corners - 1].x || p.y != at[corners - 1].y) at[corners++] = p;
+    }
+    if (corners < 2) return;
+    stroke_corners(target, pixel, width, at.data(), corners, false, &dashes);
 }
 
 }  // namespace raster

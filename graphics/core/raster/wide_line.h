@@ -9,6 +9,7 @@
 
 #include "core/line_style.h"
 #include "core/raster/paint.h"
+#include "core/raster/polygon_fill.h"  // PointF
 
 namespace raster {
 
@@ -23,6 +24,12 @@ struct Point {
 // with square caps, from the first point on.
 void wide_path(const Target& target, std::uint32_t pixel, int width, const Point* points,
                std::size_t count, bool closed, const DashRecord* dashes);
+
+// The open path through `points` (page coordinates, fractions allowed: a
+// curve's chords) with the on-lengths of `dashes` from its first point, each
+// with square caps.
+void wide_dashed_curve(const Target& target, std::uint32_t pixel, int width,
+                       const PointF* points, std::size_t count, const DashRecord& dashes);
 
 // A thick pen's point: a square of `width` pixels with its top-left pixel at
 // (x - width / 2, y - width / 2).

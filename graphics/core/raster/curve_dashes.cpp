@@ -1,0 +1,104 @@
+#include "core/raster/curve_dashes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/raster/wide_line.h"
+
+namespace raster {
+
+namespace {
+
+using i64 = std::int64_t;
+
+// Calls visit(x, y) for the outline's pixels in path order: counter-clockwise
+// (y up) from the right end of the upper centre row, each pixel once.
+template <typename Visit>
+void walk_outline(const Ellipse& e, Visit visit) {
+    const bool one_column = e.left_x == e.right_x;
+    const bool one_row = e.top_y == e.bottom_y;
+    i64 lo, hi;
+    // Upper right: up the rows, each from its right end leftwards.
+    for (i64 j = 0; j <= e.b; ++j) {
+        e.row_span(j, lo, hi);
+        for (i64 k = hi; k >= lo; --k) visit(e.right_x + k, e.top_y - j);
+    }
+    // Upper left: down the rows, each leftwards.
+    for (i64 j = e.b; j >= 0; --j) {
+        e.row_span(j, lo, hi);
+        for (i64 k = lo; k <= hi; ++k)
+            if (k > 0 || !one_column) visit(e.left_x - k, e.top_y - j);
+    }
+    // Lower left: down the rows, each rightwards.
+    for (i64 j = one_row ? 1 : 0; j <= e.b; ++j) {
+        e.row_span(j, lo, hi);
+        for (i64 k = hi; k >= lo; --k) visit(e.left_x - k, e.bottom_y + j);
+    }
+    // Lower right: up the rows, each rightwards.
+    for (i64 j = e.b; j >= (one_row ? 1 : 0); --j) {
+        e.row_span(j, lo, hi);
+        for (i64 k = lo; k <= hi; ++k)
+            if (k > 0 || !one_column) visit(e.right_x + k, e.bottom_y + j);
+    }
+}
+
+// Beyond this many rows or columns (far past any radius the public calls
+// pass) a dashed curve is drawn solid: stepping the cycle would visit every
+// pixel of the outline.
+constexpr i64 largest_dashed_reach = i64{1} << 20;
+
+}  // namespace
+
+void dashed_outline(const Target& target, const Ellipse& e, std::uint32_t pixel,
+                    const Sweep& sweep, const PixelDashes& dashes) {
+    if (e.a > largest_dashed_reach || e.b > largest_dashed_reach) {
+        ellipse_outline(target, e, pixel, sweep);
+        return;
+    }
+    if (sweep.whole) {
+        i64 index = 0;
+        walk_outline(e, [&](i64 x, i64 y) {
+            if (dashes.lit_at(dashes.lead + index)) target.put(x, y, pixel);
+            ++index;
+        });
+        return;
+    }
+    // An arc's cycle starts on its first pixel: the kept pixel after one that
+    // is not (the run of kept pixels may wrap over the path's start), or the
+    // path's first when there is none such.
+    i64 total = 0, first = -1;
+    bool previous = false;
+    walk_outline(e, [&](i64 x, i64 y) {
+        const bool kept = sweep.keeps(x, y);
+        if (kept && !previous && total > 0 && first < 0) first = total;
+        previous = kept;
+        ++total;
+    });
+    if (first < 0) first = 0;
+    i64 index = 0;
+    walk_outline(e, [&](i64 x, i64 y) {
+        if (sweep.keeps(x, y) && dashes.lit_at(dashes.lead + (index - first + total) % total))
+            target.put(x, y, pixel);
+        ++index;
+    });
+}
+
+void dashed_ring(const Target& target, const Ellipse& e, int width, std::uint32_t pixel,
+                 double start, double sweep, const DashRecord& record) {
+    // The curve through the pixel centres of its widest points, as chords
+    // about a pixel long (at most `most_chords`: far past any radius the
+    // public calls pass, the chords grow).
+    constexpr double most_chords = 1 << 20;
+    const double length = sweep * (std::max)(e.ra, e.rb);
+    const std::size_t chords = static_cast<std::size_t>(
+        (std::min)((std::max)(std::ceil(length), 8.0), most_chords));
+    std::vector<PointF> points(chords + 1);
+    for (std::size_t i = 0; i <= chords; ++i) {
+        const double angle = start + sweep * static_cast<double>(i) / static_cast<double>(chords);
+        points[i] = PointF{e.cx + e.ra * std::cos(angle), e.cy - e.rb * std::sin(angle)};
+    }
+    wide_dashed_curve(target, pixel, width, points.data(), points.size(), record);
+}
+
+}  // namespace raster

@@ -152,10 +152,16 @@ const Departure wide_pen{"wide pens", 0.80, 5};
 const Departure wide_dashes{"wide pens", 0.70, 2};
 // Wine's wide pen on an ellipse: a ring a fraction of a pixel wider outside.
 const Departure wide_ring{"wide pens", 0.85, 1};
+// Wine's wide pen on a dashed curve: the ring's band as above, and its
+// dashes up to a pixel or two further on along the curve.
+const Departure wide_dashed_ring{"wide pens", 0.78, 3};
 // Wine leaves an arc's end points dark and ends a pie's radii at its own
 // end points: the rule lights the pixels where the radials cross the ellipse.
 const Departure arc_ends{"arc ends", 0.95, 2};
 const Departure pie_ends{"arc ends", 0.97, 1};
+// Dashed arcs and pies: the end points (dark in Wine, lit by the rule even
+// in a gap of the dashes) and the pies' radii ending at them.
+const Departure dashed_arc_ends{"arc ends", 0.985, 3};
 // Sweeps of a degree or less: the end points are most of what is drawn.
 const Departure tiny_arc_ends{"arc ends", 0.0, 9};
 const Departure tiny_pie_ends{"arc ends", 0.25, 1};
@@ -499,6 +505,43 @@ TEST_F(RasterConformance, CirclesEllipsesArcsAndPies) {
          &wide_ring},
     };
     cases.insert(cases.end(), more.begin(), more.end());
+    // Dashed curves: one-pixel pens step the cycle along the outline from 0
+    // degrees (an arc: from its start) counter-clockwise; thick pens lay the
+    // dashes along the curve.
+    for (int style = 1; style <= 4; ++style) {
+        const std::string name = "style " + std::to_string(style);
+        cases.push_back({"dashed ellipses, " + name, Rule::close,
+                         [=] { set_line_style(style, 0x33F1, 1); },
+                         [](Canvas& c) {
+                             c.curve(CurveShape::ellipse, 100, 100, 90, 30);
+                             c.curve(CurveShape::ellipse, 300, 200, 20, 150);
+                             c.curve(CurveShape::ellipse, 500, 100, 50, 50);
+                             c.curve(CurveShape::ellipse, 500, 300, 3, 2);
+                         }});
+        cases.push_back({"dashed arcs and pies, " + name, Rule::close,
+                         [=] {
+                             set_line_style(style, 0x33F1, 1);
+                             set_fill_style(1, 2);
+                         },
+                         [](Canvas& c) {
+                             c.curve(CurveShape::arc, 120, 120, 100, 100, 30, 200);
+                             c.curve(CurveShape::arc, 420, 120, 150, 80, 300, 100);
+                             c.curve(CurveShape::pie, 300, 350, 120, 100, 45, 300);
+                         },
+                         &dashed_arc_ends});
+        cases.push_back({"thick dashed ellipses, arcs and pies, " + name, Rule::close,
+                         [=] {
+                             set_line_style(style, 0x33F1, 3);
+                             set_fill_style(1, 2);
+                         },
+                         [](Canvas& c) {
+                             c.curve(CurveShape::ellipse, 150, 150, 100, 100);
+                             c.curve(CurveShape::ellipse, 450, 300, 120, 40);
+                             c.curve(CurveShape::arc, 450, 120, 150, 80, 30, 200);
+                             c.curve(CurveShape::pie, 150, 380, 90, 60, 100, 350);
+                         },
+                         &wide_dashed_ring});
+    }
     const int sweeps[][2] = {{0, 1}, {350, 10}, {0, 90}, {45, 135}, {90, 300}, {10, 359}, {200, 201}};
     for (const auto& s : sweeps) {
         const int from = s[0], to = s[1];

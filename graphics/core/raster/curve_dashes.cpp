@@ -50,11 +50,11 @@ constexpr i64 largest_dashed_reach = i64{1} << 20;
 
 }  // namespace
 
-void dashed_outline(const Target& target, const Ellipse& e, std::uint32_t pixel,
-                    const Sweep& sweep, const PixelDashes& dashes) {
+i64 dashed_outline(const Target& target, const Ellipse& e, std::uint32_t pixel,
+                   const Sweep& sweep, const PixelDashes& dashes) {
     if (e.a > largest_dashed_reach || e.b > largest_dashed_reach) {
         ellipse_outline(target, e, pixel, sweep);
-        return;
+        return 0;
     }
     if (sweep.whole) {
         i64 index = 0;
@@ -62,7 +62,7 @@ void dashed_outline(const Target& target, const Ellipse& e, std::uint32_t pixel,
             if (dashes.lit_at(dashes.lead + index)) target.put(x, y, pixel);
             ++index;
         });
-        return;
+        return index;
     }
     // An arc's cycle starts on its first pixel: the kept pixel after one that
     // is not (the run of kept pixels may wrap over the path's start), or the
@@ -76,27 +76,42 @@ void dashed_outline(const Target& target, const Ellipse& e, std::uint32_t pixel,
         ++total;
     });
     if (first < 0) first = 0;
-    i64 index = 0;
+    i64 index = 0, kept = 0;
     walk_outline(e, [&](i64 x, i64 y) {
-        if (sweep.keeps(x, y) && dashes.lit_at(dashes.lead + (index - first + total) % total))
-            target.put(x, y, pixel);
+        if (sweep.keeps(x, y)) {
+            if (dashes.lit_at(dashes.lead + (index - first + total) % total)) target.put(x, y, pixel);
+            ++kept;
+        }
         ++index;
     });
+    return kept;
 }
 
 void dashed_ring(const Target& target, const Ellipse& e, int width, std::uint32_t pixel,
-                 double start, double sweep, const DashRecord& record) {
+                 double start, double sweep, bool pie, const DashRecord& record) {
     // The curve through the pixel centres of its widest points, as chords
     // about a pixel long (at most `most_chords`: far past any radius the
-    // public calls pass, the chords grow).
+    // public calls pass, the chords grow). The radials' directions are
+    // turned into the curve's own angles, so its ends lie on them.
     constexpr double most_chords = 1 << 20;
-    const double length = sweep * (std::max)(e.ra, e.rb);
+    const auto along = [&](double direction) {
+        return std::atan2(e.ra * std::sin(direction), e.rb * std::cos(direction));
+    };
+    const double from = along(start);
+    double to = along(start + sweep);
+    while (to <= from) to += 2 * 3.14159265358979323846;
+    if (sweep >= 2 * 3.14159265358979323846) to = from + sweep;
+    const double length = (to - from) * (std::max)(e.ra, e.rb);
     const std::size_t chords = static_cast<std::size_t>(
         (std::min)((std::max)(std::ceil(length), 8.0), most_chords));
-    std::vector<PointF> points(chords + 1);
+    std::vector<PointF> points(chords + (pie ? 3 : 1));
     for (std::size_t i = 0; i <= chords; ++i) {
-        const double angle = start + sweep * static_cast<double>(i) / static_cast<double>(chords);
+        const double angle = from + (to - from) * static_cast<double>(i) / static_cast<double>(chords);
         points[i] = PointF{e.cx + e.ra * std::cos(angle), e.cy - e.rb * std::sin(angle)};
+    }
+    if (pie) {
+        points[chords + 1] = PointF{std::floor(e.cx), std::floor(e.cy)};
+        points[chords + 2] = points[0];
     }
     wide_dashed_curve(target, pixel, width, points.data(), points.size(), record);
 }

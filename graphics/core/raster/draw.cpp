@@ -28,7 +28,7 @@ Point on_page(const Target& target, int x, int y) {
 // dash cycle running on from segment to segment, each segment leaving its
 // last point to the next; thick ones as wide paths.
 void stroke(const Target& target, const Pen& pen, const Point* points, std::size_t count,
-            bool closed) {
+            bool closed, std::int64_t steps_before = 0) {
     if (!pen.draws || count == 0) return;
     if (pen.thick()) {
         wide_path(target, pen.pixel, pen.width, points, count, closed,
@@ -36,7 +36,7 @@ void stroke(const Target& target, const Pen& pen, const Point* points, std::size
         return;
     }
     const PixelDashes* dashes = pen.dashed ? &pen.steps : nullptr;
-    i64 phase = pen.steps.lead;
+    i64 phase = pen.steps.lead + steps_before;
     const std::size_t segments = closed ? count : count - 1;
     for (std::size_t i = 0; i < segments; ++i) {
         const Point& a = points[i];
@@ -150,28 +150,41 @@ void draw_curve(const Surface& page, const WindowState& state, CurveShape shape,
         if (sweep.holds(0, -1)) sweep.last_row = INT64_MAX;
     }
     const bool filled = shape == CurveShape::filled_ellipse || shape == CurveShape::pie;
+    i64 arc_steps = 0;  // steps of a one-pixel dash cycle along the arc; -1: radii drawn
     if (filled && pen.thin_solid()) {
         ellipse_filled(target, e, fill_paint(state), pen.pixel, sweep);
     } else {
-        if (filled) ellipse_interior(target, e, fill_paint(state), sweep);
+        // Under a one-pixel pen that leaves gaps (or lights nothing) the fill
+        // is the shape a pixel narrower and shorter: its right and bottom
+        // edges stay dark in the gaps.
+        if (filled && pen.thick())
+            ellipse_interior(target, e, fill_paint(state), sweep);
+        else if (filled)
+            ellipse_interior(target,
+                             ellipse_in(corner.x, corner.y, far_corner.x - 1, far_corner.y - 1),
+                             fill_paint(state), sweep);
         if (!pen.draws) return;
-        if (pen.thick() && pen.dashed)
+        if (pen.thick() && pen.dashed) {
+            // The dashes run on from the arc into a pie's radii.
             dashed_ring(target, e, pen.width, pen.pixel, sweep.whole ? 0.0 : sweep.start,
-                        sweep.whole ? 2 * pi : sweep.sweep, pen.record);
-        else if (pen.thick())
+                        sweep.whole ? 2 * pi : sweep.sweep, shape == CurveShape::pie,
+                        pen.record);
+            arc_steps = -1;
+        } else if (pen.thick()) {
             ellipse_ring(target, e, pen.width, pen.pixel, sweep);
-        else if (pen.dashed)
-            dashed_outline(target, e, pen.pixel, sweep, pen.steps);
-        else
+        } else if (pen.dashed) {
+            arc_steps = dashed_outline(target, e, pen.pixel, sweep, pen.steps);
+        } else {
             ellipse_outline(target, e, pen.pixel, sweep);
+        }
     }
     if (!cut) return;
     // Both ends of an arc are lit, as a line's are; a pie is closed by its
     // radii.
-    if (shape == CurveShape::pie) {
+    if (shape == CurveShape::pie && arc_steps >= 0) {
         const Point centre{static_cast<i64>(std::floor(e.cx)), static_cast<i64>(std::floor(e.cy))};
         const Point radii[3] = {ends[1], centre, ends[0]};
-        stroke(target, pen, radii, 3, false);
+        stroke(target, pen, radii, 3, false, arc_steps);
     }
     for (const Point& end : ends) {
         if (pen.thick())

@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/raster/raster.h"
 #include "core/backend.h"
@@ -92,6 +94,89 @@ TEST_F(Curves, PiesFillTheirSweepAndCloseItWithTheRadii) {
     EXPECT_EQ(pie.at(7, 5), picture::pen);     // on the radius at 90 degrees
     EXPECT_EQ(pie.at(5, 6), picture::ground);  // the quarter beside it
     EXPECT_EQ(pie.at(9, 10), picture::ground);
+}
+
+// The pixels of a page in the pen's colour.
+std::vector<std::pair<int, int>> pen_pixels(const Page& page, int width, int height) {
+    std::vector<std::pair<int, int>> lit;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (page.at(x, y) == picture::pen) lit.emplace_back(x, y);
+    return lit;
+}
+
+TEST_F(Curves, OnePixelDashesStepAlongTheOutlineCounterClockwise) {
+    // Pattern 0x0001 lights one pixel in 16 of the outline's pixels, the
+    // first at 0 degrees, then on counter-clockwise (up first): the pixels
+    // GDI lights for this circle.
+    state.line_style = 4;
+    state.line_pattern = 0x0001;
+    Page circle(49, 49);
+    curve(circle, CurveShape::ellipse, 24, 24, 20, 20);
+    const std::vector<std::pair<int, int>> every_16th = {{20, 4}, {36, 8},  {6, 16}, {44, 24},
+                                                         {6, 32}, {36, 40}, {20, 44}};
+    EXPECT_EQ(pen_pixels(circle, 49, 49), every_16th);
+    // An arc starts its cycle on its own first pixel: from 90 degrees it
+    // lights the top pixel and the 16th after it, besides its two ends.
+    Page arc(49, 49);
+    curve(arc, CurveShape::arc, 24, 24, 20, 20, 90, 180);
+    const std::vector<std::pair<int, int>> arc_lit = {{24, 4}, {8, 12}, {4, 24}};
+    EXPECT_EQ(pen_pixels(arc, 49, 49), arc_lit);
+}
+
+TEST_F(Curves, UnderAPenWithGapsTheFillIsAPixelNarrowerAndShorter) {
+    // A pattern that lights nothing leaves the fill alone: the shape of the
+    // box a pixel narrower and shorter, whose right and bottom edges the
+    // pen's gaps would show.
+    state.fill_style = 1;
+    state.line_style = 4;
+    state.line_pattern = 0;
+    Page gaps(20, 16);
+    raster::draw_curve(gaps.surface(), state, CurveShape::filled_ellipse, Box{2, 2, 17, 13}, 0, 0,
+                       0, 0);
+    state.line_style = 0;
+    Page smaller(20, 16);
+    raster::draw_curve(smaller.surface(), state, CurveShape::filled_ellipse, Box{2, 2, 16, 12},
+                       0, 0, 0, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool drawn = smaller.at(x, y) != picture::ground;
+            ASSERT_EQ(gaps.at(x, y), drawn ? picture::fill : picture::ground) << x << ", " << y;
+        }
+    EXPECT_EQ(gaps.at(2, 7), picture::fill);     // the left edge is reached
+    EXPECT_EQ(gaps.at(16, 7), picture::ground);  // the right edge is not
+}
+
+TEST_F(Curves, ThickDashesRunAlongTheCurve) {
+    // A thick dashed circle lights dashes of the ring, not all of it, and
+    // nothing off the ring.
+    state.line_thickness = 3;
+    Page solid(49, 49);
+    curve(solid, CurveShape::ellipse, 24, 24, 20, 20);
+    state.line_style = 3;
+    Page dashed(49, 49);
+    curve(dashed, CurveShape::ellipse, 24, 24, 20, 20);
+    int lit = 0, ring = 0;
+    for (int y = 0; y < 49; ++y)
+        for (int x = 0; x < 49; ++x) {
+            const bool on_ring = solid.at(x, y) == picture::pen;
+            ring += on_ring;
+            if (dashed.at(x, y) != picture::pen) continue;
+            ++lit;
+            // Each dash's square caps may reach a pixel past the ring's band.
+            bool near_ring = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    near_ring = near_ring || solid.at(x + dx, y + dy) == picture::pen;
+            EXPECT_TRUE(near_ring) << x << ", " << y;
+        }
+    // Style 3 is 8 lit and 3 dark: about 8/11 of the ring, and gaps.
+    EXPECT_GT(lit, ring / 2);
+    EXPECT_LT(lit, ring * 9 / 10);
+    // Its first dash starts at 0 degrees and runs up: the pixel there and the
+    // ones above it are lit.
+    EXPECT_EQ(dashed.at(44, 24), picture::pen);
+    EXPECT_EQ(dashed.at(44, 20), picture::pen);
 }
 
 TEST_F(Curves, HugeAndFarEllipsesVisitOnlyThePage) {

@@ -110,6 +110,49 @@ TEST_F(Lines, ThickLinesHaveSquareCapsAndRectanglesWholeCorners) {
     EXPECT_EQ(square.text(), rows({"####..", "####..", "####..", "####..", "......", "......"}));
 }
 
+TEST_F(Lines, ThickLevelLinesCoverTheirWidthAndCapsForEveryThickness) {
+    // A level line from x1 to x2 on row y with a pen t wide covers rows
+    // y - t/2 .. y - t/2 + t - 1 and columns x1 - t/2 .. x2 + t/2 - 1 (t/2
+    // rounded down): caps of whole pixels, the far edges left out as a
+    // polygon's are. GDI lights the same for every thickness.
+    const int x1 = 14, x2 = 20, y = 14;
+    for (int t = 2; t <= 12; ++t) {
+        state.line_thickness = t;
+        for (const bool upright : {false, true}) {
+            Page page(36, 36);
+            if (upright)
+                line(page, y, x1, y, x2);
+            else
+                line(page, x1, y, x2, y);
+            for (int row = 0; row < 36; ++row)
+                for (int column = 0; column < 36; ++column) {
+                    const int along = upright ? row : column, across = upright ? column : row;
+                    const bool inside = across >= y - t / 2 && across < y - t / 2 + t &&
+                                        along >= x1 - t / 2 && along < x2 + t / 2;
+                    ASSERT_EQ(page.at(column, row), inside ? picture::pen : picture::ground)
+                        << "thickness " << t << (upright ? " upright" : " level") << " at "
+                        << column << ", " << row;
+                }
+        }
+    }
+}
+
+TEST_F(Lines, AThickDashThatBeginsAtTheLinesEndLightsItsCaps) {
+    // Style 1 with a pen 3 wide: dashes start every 7 pixels, each 3 long
+    // with caps of a pixel; the third starts on the last point.
+    state.line_thickness = 3;
+    state.line_style = 1;
+    Page page(20, 3);
+    line(page, 2, 1, 16, 1);
+    const char* dashes = ".#####..#####..##...";
+    EXPECT_EQ(page.text(), rows({dashes, dashes, dashes}));
+    // One pixel shorter, the line ends inside the second gap.
+    Page shorter(20, 3);
+    line(shorter, 2, 1, 15, 1);
+    const char* cut = ".#####..#####.......";
+    EXPECT_EQ(shorter.text(), rows({cut, cut, cut}));
+}
+
 TEST_F(Lines, ClipToTheViewportAndTheOriginMovesThem) {
     state.viewport_left = 2;
     state.viewport_top = 1;

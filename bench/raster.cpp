@@ -82,6 +82,34 @@ void whole_page_against_memset() {
     std::printf("\n");
 }
 
+// The shapes the raster is slowest at, on a 640 x 480 page of its own
+// memory: the raster's time alone (no GDI to stand beside it natively).
+void shapes_alone() {
+    const int width = 640, height = 480;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    const raster::Surface page{pixels.data(), width, height, width};
+    WindowState state;
+    plain_state(state, width, height);
+    state.fill_style = 1;
+    const Box box{270, 190, 371, 291};
+    const int star[] = {100, 10, 160, 190, 10, 70, 190, 70, 40, 190};
+    std::printf("The raster alone on a 640 x 480 page of its own memory (microseconds per "
+                "call):\n\n| operation | raster |\n|---|---:|\n");
+    const auto alone = [](const char* name, double us) { std::printf("| %s | %.3f |\n", name, us); };
+    alone("circle, radius 50",
+          per_call(500, [&] { raster::draw_curve(page, state, CurveShape::ellipse, box, 0, 0, 0, 0); }));
+    alone("filled circle, radius 50",
+          per_call(500, [&] { raster::draw_curve(page, state, CurveShape::filled_ellipse, box, 0, 0, 0, 0); }));
+    alone("pie, radius 50, 0..90 degrees",
+          per_call(500, [&] { raster::draw_curve(page, state, CurveShape::pie, box, 65856, 240, 320, -65296); }));
+    alone("filled star, 5 points, 180 x 180",
+          per_call(500, [&] { raster::draw_points(page, state, star, 5, PointsShape::filled); }));
+    state.line_thickness = 5;
+    alone("line, 50 px, thickness 5",
+          per_call(1000, [&] { raster::draw_line(page, state, true, 10, 10, 60, 35, true, nullptr, 0); }));
+    std::printf("\n");
+}
+
 #ifdef _WIN32
 
 // The drawing operations on a 640 x 480 page, raster against GDI.
@@ -176,6 +204,8 @@ int main(int argc, char** argv) {
     whole_page_against_memset();
 #ifdef _WIN32
     against_gdi();
+#else
+    shapes_alone();
 #endif
     return 0;
 }

@@ -11,7 +11,9 @@ using i64 = std::int64_t;
 
 constexpr double two_pi = 6.28318530717958647692;
 
-i64 round_half_up(double v) { return static_cast<i64>(std::floor(v + 0.5)); }
+// Rounding of the values the rows are found from, inline (the library's
+// floor is a call on some platforms): v + 0.5 is at least 0.
+i64 round_half_up(double v) { return static_cast<i64>(v + 0.5); }
 
 // `scale` * sqrt(1 - (t / over)^2), 0 beyond `over`.
 double across(double scale, double t, double over) {
@@ -58,53 +60,86 @@ void half_row(const Sweep& s, int radial, i64 y, i64 left, i64 right, i64& lo, i
         return;
     }
     const double root = s.cx - b / a;
-    const auto clamped = [&](double v, i64 low, i64 high) {
-        return static_cast<i64>((std::min)((std::max)(v, static_cast<double>(low)),
-                                           static_cast<double>(high)));
-    };
+    // The root held to the row (a whole number of pixels beyond it either
+    // way), then rounded to a column.
+    const double near_root = (std::min)((std::max)(root, static_cast<double>(left - 1)),
+                                        static_cast<double>(right + 1));
+    const i64 towards_zero = static_cast<i64>(near_root);
     if (a > 0) {  // from the root rightwards
-        i64 x = clamped(std::ceil(root), left, right + 1);
+        i64 x = towards_zero + (static_cast<double>(towards_zero) < near_root);
+        x = (std::min)((std::max)(x, left), right + 1);
         while (x > left && holds(x - 1)) --x;
         while (x <= right && !holds(x)) ++x;
         lo = x;
     } else {  // up to the root
-        i64 x = clamped(std::floor(root), left - 1, right);
+        i64 x = towards_zero - (static_cast<double>(towards_zero) > near_root);
+        x = (std::min)((std::max)(x, left - 1), right);
         while (x < right && holds(x + 1)) ++x;
         while (x >= left && !holds(x)) --x;
         hi = x;
     }
 }
 
-// Draws left..right of row y, cut to the sweep when it cuts.
-template <typename Span>
-void cut_span(const Target& target, const Sweep& sweep, i64 y, i64 left, i64 right, Span span) {
-    left = (std::max)(left, i64{target.clip.left});
-    right = (std::min)(right, i64{target.clip.right} - 1);
-    if (left > right) return;
-    if (sweep.whole) {
-        span(y, left, right + 1);
-        return;
-    }
+// The part of row y within left..right that a sweep keeps: up to two runs,
+// lo1..hi1 and lo2..hi2 (a run is empty when its lo > hi). Found once per
+// row for the row's widest span; the outline's and the fill's spans of the
+// row are then cut by it alone.
+struct RowCut {
+    bool whole;
+    i64 lo1, hi1, lo2, hi2;
+};
+
+RowCut row_cut(const Sweep& sweep, i64 y, i64 left, i64 right) {
+    RowCut cut{sweep.whole, left, right, 1, 0};
+    if (sweep.whole || left > right) return cut;
     i64 lo1, hi1, lo2, hi2;
     half_row(sweep, 0, y, left, right, lo1, hi1);
     half_row(sweep, 1, y, left, right, lo2, hi2);
     if (!sweep.reflex) {  // on the inner side of both radials
-        const i64 lo = (std::max)(lo1, lo2), hi = (std::min)(hi1, hi2);
-        if (lo <= hi) span(y, lo, hi + 1);
-        return;
+        cut.lo1 = (std::max)(lo1, lo2);
+        cut.hi1 = (std::min)(hi1, hi2);
+        return cut;
     }
     // Past half a turn: on the inner side of either.
     if (lo1 > hi1) {
         lo1 = lo2;
         hi1 = hi2;
+        lo2 = 1;
+        hi2 = 0;
     } else if (lo2 <= hi2 && lo2 <= hi1 + 1 && lo1 <= hi2 + 1) {
         lo1 = (std::min)(lo1, lo2);
         hi1 = (std::max)(hi1, hi2);
         lo2 = 1;
         hi2 = 0;
     }
+    cut.lo1 = lo1;
+    cut.hi1 = hi1;
+    cut.lo2 = lo2;
+    cut.hi2 = hi2;
+    return cut;
+}
+
+// Draws left..right of row y (within the span `cut` was found for), cut to
+// the target's clip and to `cut`.
+template <typename Span>
+void cut_span(const Target& target, const RowCut& cut, i64 y, i64 left, i64 right, Span span) {
+    left = (std::max)(left, i64{target.clip.left});
+    right = (std::min)(right, i64{target.clip.right} - 1);
+    if (left > right) return;
+    if (cut.whole) {
+        span(y, left, right + 1);
+        return;
+    }
+    const i64 lo1 = (std::max)(left, cut.lo1), hi1 = (std::min)(right, cut.hi1);
     if (lo1 <= hi1) span(y, lo1, hi1 + 1);
+    const i64 lo2 = (std::max)(left, cut.lo2), hi2 = (std::min)(right, cut.hi2);
     if (lo2 <= hi2) span(y, lo2, hi2 + 1);
+}
+
+// The cut of row y for the pixels left..right, the clip applied first.
+RowCut clipped_cut(const Target& target, const Sweep& sweep, i64 y, i64 left, i64 right) {
+    return row_cut(sweep, y, (std::max)(left, i64{target.clip.left}),
+                   (std::min)(right, i64{target.clip.right} - 1));
 }
 
 }  // namespace
@@ -133,8 +168,9 @@ void Ellipse::row_span(i64 j, i64& lo, i64& hi) const {
     // The row's own point, joined by the columns whose point falls in it.
     const i64 own = b == 0 ? a : reach(j);
     const double A = static_cast<double>(a), B = static_cast<double>(b), J = static_cast<double>(j);
-    const i64 columns_hi = j == 0 ? a : static_cast<i64>(std::floor(across(A, J - 0.5, B)));
-    const i64 columns_lo = J + 0.5 > B ? 0 : static_cast<i64>(std::floor(across(A, J + 0.5, B))) + 1;
+    // (across is never negative: its whole part is its floor.)
+    const i64 columns_hi = j == 0 ? a : static_cast<i64>(across(A, J - 0.5, B));
+    const i64 columns_lo = J + 0.5 > B ? 0 : static_cast<i64>(across(A, J + 0.5, B)) + 1;
     lo = own;
     hi = own;
     if (columns_lo <= columns_hi) {
@@ -178,8 +214,9 @@ void ellipse_outline(const Target& target, const Ellipse& e, std::uint32_t pixel
     for (int y = first; y < end; ++y) {
         i64 lo, hi;
         e.row_span(quadrant_row(e, y), lo, hi);
-        cut_span(target, sweep, y, e.left_x - hi, e.left_x - lo, span);
-        cut_span(target, sweep, y, e.right_x + lo, e.right_x + hi, span);
+        const RowCut cut = clipped_cut(target, sweep, y, e.left_x - hi, e.right_x + hi);
+        cut_span(target, cut, y, e.left_x - hi, e.left_x - lo, span);
+        cut_span(target, cut, y, e.right_x + lo, e.right_x + hi, span);
     }
 }
 
@@ -193,7 +230,8 @@ void ellipse_interior(const Target& target, const Ellipse& e, const Paint& paint
     for (int y = first; y < end; ++y) {
         i64 lo, hi;
         e.row_span(quadrant_row(e, y), lo, hi);
-        cut_span(target, sweep, y, e.left_x - hi, e.right_x + hi, span);
+        const RowCut cut = clipped_cut(target, sweep, y, e.left_x - hi, e.right_x + hi);
+        cut_span(target, cut, y, e.left_x - hi, e.right_x + hi, span);
     }
 }
 
@@ -211,9 +249,10 @@ void ellipse_filled(const Target& target, const Ellipse& e, const Paint& paint,
     for (int y = first; y < end; ++y) {
         i64 lo, hi;
         e.row_span(quadrant_row(e, y), lo, hi);
-        cut_span(target, sweep, y, e.left_x - hi, e.right_x + hi, fill);
-        cut_span(target, sweep, y, e.left_x - hi, e.left_x - lo, outline);
-        cut_span(target, sweep, y, e.right_x + lo, e.right_x + hi, outline);
+        const RowCut cut = clipped_cut(target, sweep, y, e.left_x - hi, e.right_x + hi);
+        cut_span(target, cut, y, e.left_x - hi, e.right_x + hi, fill);
+        cut_span(target, cut, y, e.left_x - hi, e.left_x - lo, outline);
+        cut_span(target, cut, y, e.right_x + lo, e.right_x + hi, outline);
     }
 }
 
@@ -236,12 +275,13 @@ void ellipse_ring(const Target& target, const Ellipse& e, int width, std::uint32
         if (std::fabs(dy) > outer_b) continue;
         const i64 left = static_cast<i64>(std::ceil(e.cx - outer));
         const i64 right = static_cast<i64>(std::floor(e.cx + outer));
+        const RowCut cut = clipped_cut(target, sweep, y, left, right);
         if (inner_a > 0 && inner_b > 0 && std::fabs(dy) < inner_b) {
             const double inner = across(inner_a, std::fabs(dy), inner_b);
-            cut_span(target, sweep, y, left, static_cast<i64>(std::floor(e.cx - inner)), span);
-            cut_span(target, sweep, y, static_cast<i64>(std::ceil(e.cx + inner)), right, span);
+            cut_span(target, cut, y, left, static_cast<i64>(std::floor(e.cx - inner)), span);
+            cut_span(target, cut, y, static_cast<i64>(std::ceil(e.cx + inner)), right, span);
         } else {
-            cut_span(target, sweep, y, left, right, span);
+            cut_span(target, cut, y, left, right, span);
         }
     }
 }

@@ -15,6 +15,12 @@ struct Edge {
     double slope;  // x per row
 };
 
+// An edge where it crosses the current row.
+struct Crossing {
+    double x;
+    const Edge* edge;
+};
+
 // Doubles far outside the page are held to a range where rows are counted
 // safely; the clip is far inside it.
 constexpr double far_row = 1e15;
@@ -44,34 +50,46 @@ void fill_polygon(const Target& target, const Paint& paint, const PointF* points
     const int first_row = static_cast<int>((std::max)(std::ceil(top), static_cast<double>(clip.top)));
     const int end_row = static_cast<int>((std::min)(std::ceil(bottom), static_cast<double>(clip.bottom)));
 
-    Scratch<const Edge*> active_memory(edge_count);
-    const Edge** const active = active_memory.data();
+    // The edges crossing the row, kept in the order of their crossings: from
+    // row to row that order rarely changes, so sorting it again by insertion
+    // moves little and mispredicts little.
+    Scratch<Crossing> active_memory(edge_count);
+    Crossing* const active = active_memory.data();
     std::size_t active_count = 0;
-    Scratch<double> crossing_memory(edge_count);
-    double* const crossings = crossing_memory.data();
+    // A crossing's first column at or right of it, held to the clip's columns
+    // (rounded inline: the library's ceil is a call on some platforms).
+    const double clip_left = clip.left, clip_right = clip.right;
+    const auto column = [&](double x) {
+        const double held = (std::min)((std::max)(x, clip_left), clip_right);
+        const int whole = static_cast<int>(held);
+        return whole + (static_cast<double>(whole) < held);
+    };
     std::size_t next = 0;
     for (int y = first_row; y < end_row; ++y) {
         const double row = y;
-        while (next < edge_count && edges[next].top <= row) active[active_count++] = &edges[next++];
+        while (next < edge_count && edges[next].top <= row) active[active_count++].edge = &edges[next++];
         std::size_t kept = 0;
         for (std::size_t i = 0; i < active_count; ++i)
-            if (active[i]->bottom > row) active[kept++] = active[i];
+            if (active[i].edge->bottom > row) active[kept++] = active[i];
         active_count = kept;
-        for (std::size_t i = 0; i < active_count; ++i)
-            crossings[i] = active[i]->top_x + (row - active[i]->top) * active[i]->slope;
-        // Few crossings (most rows of most shapes): sorted by insertion.
-        if (active_count <= 16) {
-            for (std::size_t i = 1; i < active_count; ++i)
-                for (std::size_t j = i; j > 0 && crossings[j] < crossings[j - 1]; --j)
-                    std::swap(crossings[j], crossings[j - 1]);
+        for (std::size_t i = 0; i < active_count; ++i) {
+            const Edge& edge = *active[i].edge;
+            active[i].x = edge.top_x + (row - edge.top) * edge.slope;
+        }
+        if (active_count <= 32) {
+            for (std::size_t i = 1; i < active_count; ++i) {
+                const Crossing crossing = active[i];
+                std::size_t j = i;
+                for (; j > 0 && crossing.x < active[j - 1].x; --j) active[j] = active[j - 1];
+                active[j] = crossing;
+            }
         } else {
-            std::sort(crossings, crossings + active_count);
+            std::sort(active, active + active_count,
+                      [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
         }
         for (std::size_t i = 0; i + 1 < active_count; i += 2) {
-            const double left = (std::max)(std::ceil(crossings[i]), static_cast<double>(clip.left));
-            const double right = (std::min)(std::ceil(crossings[i + 1]), static_cast<double>(clip.right));
-            if (left < right)
-                fill_span(target, paint, y, static_cast<int>(left), static_cast<int>(right));
+            const int left = column(active[i].x), right = column(active[i + 1].x);
+            if (left < right) fill_span(target, paint, y, left, right);
         }
         if (next == edge_count && active_count == 0) break;
     }

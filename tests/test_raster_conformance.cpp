@@ -147,21 +147,27 @@ struct Case {
 };
 
 // Wine's wide pens light a band up to a pixel or two wider than the pen's
-// square-capped rectangle on slanting lines, and so on their joins.
-const Departure wide_pen{"wide pens", 0.80, 5};
-const Departure wide_dashes{"wide pens", 0.70, 2};
+// square-capped rectangle on slanting lines, and so on their joins: each
+// thickness 2..12 held to what was measured (docs/conformance.md).
+const Departure wide_pens[] = {
+    {"wide pens", 0.905, 1}, {"wide pens", 0.83, 3},  {"wide pens", 0.93, 3},
+    {"wide pens", 0.91, 3},  {"wide pens", 0.935, 1}, {"wide pens", 0.92, 4},
+    {"wide pens", 0.955, 2}, {"wide pens", 0.945, 3}, {"wide pens", 0.955, 2},
+    {"wide pens", 0.96, 5},  {"wide pens", 0.97, 2},
+};
+const Departure wide_dashes{"wide pens", 0.74, 2};
 // Wine's wide pen on an ellipse: a ring a fraction of a pixel wider outside.
-const Departure wide_ring{"wide pens", 0.85, 1};
+const Departure wide_ring{"wide pens", 0.875, 1};
 // Wine's wide pen on a dashed curve: the ring's band as above, and its
 // dashes up to a pixel or two further on along the curve.
-const Departure wide_dashed_ring{"wide pens", 0.78, 3};
+const Departure wide_dashed_ring{"wide pens", 0.80, 3};
 // Wine leaves an arc's end points dark and ends a pie's radii at its own
 // end points: the rule lights the pixels where the radials cross the ellipse.
 const Departure arc_ends{"arc ends", 0.95, 2};
 const Departure pie_ends{"arc ends", 0.97, 1};
 // Dashed arcs and pies: the end points (dark in Wine, lit by the rule even
 // in a gap of the dashes) and the pies' radii ending at them.
-const Departure dashed_arc_ends{"arc ends", 0.985, 3};
+const Departure dashed_arc_ends{"arc ends", 0.99, 3};
 // Sweeps of a degree or less: the end points are most of what is drawn.
 const Departure tiny_arc_ends{"arc ends", 0.0, 9};
 const Departure tiny_pie_ends{"arc ends", 0.25, 1};
@@ -462,7 +468,7 @@ TEST_F(RasterConformance, ThickLinesAndOutlines) {
                              c.points({350, 250, 600, 300, 380, 350, 620, 460},
                                       PointsShape::polyline);
                          },
-                         &wide_pen});
+                         &wide_pens[t - 2]});
     }
     for (int style = 1; style <= 4; ++style)
         cases.push_back({"thick dashed lines, style " + std::to_string(style), Rule::close,

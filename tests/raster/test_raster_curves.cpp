@@ -197,6 +197,19 @@ TEST_F(Curves, HugeAndFarEllipsesVisitOnlyThePage) {
                        Box{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 0, 0, 0, 0);
     EXPECT_EQ(ring.text(), rows({"........", "........", "........", "........"}));
     EXPECT_TRUE(edge.margins_untouched());
+    // Dashed, the same circle's edge is drawn solid (one pixel) or by dashes
+    // along a bounded number of chords (thick), in bounded time either way.
+    state.line_style = 1;
+    state.line_thickness = 1;
+    Page dashed_edge(8, 4);
+    raster::draw_curve(dashed_edge.surface(), state, CurveShape::ellipse,
+                       Box{-1000000000, 2, 1000000001, 2000000003}, 0, 0, 0, 0);
+    EXPECT_EQ(dashed_edge.text(), edge.text());
+    state.line_thickness = 3;
+    Page thick_edge(8, 4);
+    raster::draw_curve(thick_edge.surface(), state, CurveShape::ellipse,
+                       Box{-1000000000, 2, 1000000001, 2000000003}, 0, 0, 0, 0);
+    EXPECT_TRUE(thick_edge.margins_untouched());
 }
 
 }  // namespace

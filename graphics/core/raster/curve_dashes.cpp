@@ -90,10 +90,12 @@ i64 dashed_outline(const Target& target, const Ellipse& e, std::uint32_t pixel,
 void dashed_ring(const Target& target, const Ellipse& e, int width, std::uint32_t pixel,
                  double start, double sweep, bool pie, const DashRecord& record) {
     // The curve through the pixel centres of its widest points, as chords
-    // about a pixel long (at most `most_chords`: far past any radius the
-    // public calls pass, the chords grow). The radials' directions are
-    // turned into the curve's own angles, so its ends lie on them.
-    constexpr double most_chords = 1 << 20;
+    // about a pixel long; at most `most_chords` (past a radius of about
+    // 10,000 the chords grow: six pixels long at the largest radius the
+    // public calls pass, a thousandth of a pixel off the curve). The
+    // radials' directions are turned into the curve's own angles, so its
+    // ends lie on them.
+    constexpr double most_chords = 1 << 16;
     const auto along = [&](double direction) {
         return std::atan2(e.ra * std::sin(direction), e.rb * std::cos(direction));
     };

@@ -229,10 +229,9 @@ TEST_F(Sdl2Text, EverySizeGrowsAndKeepsItsGlyphsWhole) {
             const CharCell before = font_size_table[font * char_size_count + size - 1];
             EXPECT_GE(width, width_before);
             EXPECT_GE(height, height_before);
-            if (size > 1 && cell.height > before.height) {
+            // Where the table grows (a width of 0 follows the height) both grow.
+            if (size > 1 && (cell.height > before.height || cell.width > before.width)) {
                 EXPECT_GT(height, height_before);
-            }
-            if (size > 1 && cell.width > before.width) {
                 EXPECT_GT(width, width_before);
             }
             width_before = width;

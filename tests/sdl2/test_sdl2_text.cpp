@@ -205,10 +205,11 @@ TEST_F(Sdl2Text, CrispTextHasOnlyTheTwoColoursAndSmoothTextShadesBetween) {
         const std::set<std::uint32_t> colours = colours_of(page());
         EXPECT_EQ(colours.count(yellow), 1u) << "the drawing colour itself is drawn";
         EXPECT_EQ(colours.count(blue), 1u);
-        if (c.crisp)
+        if (c.crisp) {
             EXPECT_EQ(colours.size(), 2u);
-        else
+        } else {
             EXPECT_GT(colours.size(), 4u);
+        }
     }
     set_text_smoothing(3);
     EXPECT_EQ(get_error_code(), -11);

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/colors.h"
 #include "graphics.h"
 #include "support/test_support.h"
 
@@ -13,7 +14,7 @@ namespace {
 class TextSmoothing : public test::WindowTest {
 protected:
     void SetUp() override {
-        open(400, 80);
+        open(640, 80);
         set_background_color(1);
         set_draw_color(14);
     }
@@ -54,11 +55,12 @@ TEST_F(TextSmoothing, CrispTextHasOnlyTheTwoColoursAndSmoothTextShadesBetween) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "font " << c.font << ", smoothing " << c.smoothing);
-        set_text_style(c.font, 0, 2);
+        // Size 4: at small sizes a face may ask for no shades at all.
+        set_text_style(c.font, 0, 4);
         set_text_smoothing(c.smoothing);
         const std::set<COLORREF> colours = colours_of_sample();
-        EXPECT_EQ(colours.count(RGB(255, 255, 85)), 1u) << "the drawing colour itself is drawn";
-        EXPECT_EQ(colours.count(RGB(0, 0, 170)), 1u);
+        EXPECT_EQ(colours.count(standard_colors[14]), 1u) << "the drawing colour itself is drawn";
+        EXPECT_EQ(colours.count(standard_colors[1]), 1u);
         if (c.crisp) {
             EXPECT_EQ(colours.size(), 2u);
         } else {

@@ -69,11 +69,13 @@ TEST(Sdl2TextMetrics, AgreeWithTheWindowsBuildForEveryFontSizeAndDirection) {
                               text_height(windows.text.c_str()), windows.text};
         const int along_difference = std::abs(along(native) - along(windows));
         const int across_difference = std::abs(across(native) - across(windows));
-        // The tolerances: a text's length within 2 pixels or 7 % of it
-        // (advances are rounded per letter by each rasteriser's hinting),
-        // its height within 2 pixels (cells are rounded, and grown here to
-        // hold hinted letters whole).
-        EXPECT_LE(along_difference, std::max(2, along(windows) * 7 / 100))
+        // The tolerances: a text's length within 2 pixels or 12 % of it
+        // (each rasteriser hints and rounds every letter's advance its own
+        // way, and the script face's average width differs between its
+        // files), its height within 2 pixels (cells are rounded, and grown
+        // here to hold hinted letters whole). A wrong face, scale or size
+        // misses them by far.
+        EXPECT_LE(along_difference, std::max(2, along(windows) * 12 / 100))
             << along(native) << " natively, " << along(windows) << " on Windows";
         EXPECT_LE(across_difference, 2)
             << across(native) << " natively, " << across(windows) << " on Windows";

@@ -17,7 +17,7 @@ namespace {
 
 // Pixels per em are held to this, whatever the multipliers ask: beyond it a
 // glyph would not fit on any page.
-constexpr double largest_em = 2048;
+constexpr double largest_em = 1024;
 // The cell height of a request that asks for none (height 0).
 constexpr int default_cell_height = 16;
 // Sized fonts kept at once; the least recently used one goes first.

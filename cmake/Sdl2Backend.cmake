@@ -1,11 +1,16 @@
 # The SDL2 backend's system libraries: SDL2 for windows, events and
-# presenting, libpng for PNG files. Found with pkg-config; linked by their
-# plain names so that the installed CMake package and the pkg-config file name
-# them the same way (-lSDL2 -lpng).
+# presenting, libpng for PNG files, FreeType and fontconfig for text. Found
+# with pkg-config; linked by their plain names so that the installed CMake
+# package and the pkg-config file name them the same way (-lSDL2 -lpng
+# -lfreetype -lfontconfig).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GRAPHICS_SDL2 REQUIRED sdl2)
 pkg_check_modules(GRAPHICS_PNG REQUIRED libpng)
+pkg_check_modules(GRAPHICS_FREETYPE REQUIRED freetype2)
+pkg_check_modules(GRAPHICS_FONTCONFIG REQUIRED fontconfig)
 target_include_directories(graphics SYSTEM PRIVATE ${GRAPHICS_SDL2_INCLUDE_DIRS}
-                                                   ${GRAPHICS_PNG_INCLUDE_DIRS})
+                                                   ${GRAPHICS_PNG_INCLUDE_DIRS}
+                                                   ${GRAPHICS_FREETYPE_INCLUDE_DIRS}
+                                                   ${GRAPHICS_FONTCONFIG_INCLUDE_DIRS})
 target_compile_options(graphics PRIVATE ${GRAPHICS_SDL2_CFLAGS_OTHER})
-target_link_libraries(graphics PUBLIC SDL2 png)
+target_link_libraries(graphics PUBLIC SDL2 png freetype fontconfig)

@@ -29,6 +29,7 @@ void reset_graphics_state() {
     state.text_horizontal = 0;
     state.text_justify_chosen = false;
     state.text_opaque = true;
+    state.text_smoothing = 0;
     state.font = 0;
     state.text_direction = 0;
     state.char_size = 1;

@@ -28,8 +28,13 @@ namespace {
     {48, 48}, {56, 56}, {64, 64}, {72, 72}, {80, 80}
 #define ROMAN_SIZES {0, 0}, {13, 18}, {14, 20}, {16, 23}, {22, 31}, {29, 41}, \
     {36, 51}, {44, 62}, {55, 77}, {66, 93}, {88, 124}
-#define SMALL_SIZES {0, 0}, {3, 5}, {4, 6}, {4, 6}, {6, 9}, {8, 12}, \
-    {10, 15}, {12, 18}, {15, 22}, {18, 27}, {24, 36}
+// The small font's cells grow at every size, from the smallest height at
+// which a scalable face still draws its letters whole; its width is left to
+// the face (0): an average width taken from a bitmap face's cells squeezes
+// or stretches a scalable one, and at these heights its rounding made a
+// smaller size wider than a larger one.
+#define SMALL_SIZES {0, 0}, {0, 8}, {0, 10}, {0, 11}, {0, 13}, {0, 15}, \
+    {0, 18}, {0, 21}, {0, 25}, {0, 30}, {0, 36}
 #define SANS_SIZES {0, 0}, {11, 19}, {12, 21}, {14, 24}, {19, 32}, {25, 42}, \
     {31, 53}, {38, 64}, {47, 80}, {57, 96}, {76, 128}
 #define SWISS_SIZES {0, 0}, {13, 19}, {14, 21}, {16, 24}, {22, 32}, {29, 42}, \

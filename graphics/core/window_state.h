@@ -120,6 +120,7 @@ struct WindowState {
     // page, and the pages keep left-top alignment.
     bool text_justify_chosen = false;
     bool text_opaque = true;  // text on cells of the background colour
+    int text_smoothing = 0;   // GRAPHICS_TEXT_SMOOTHING_DEFAULT, _CRISP or _SMOOTH
 
     int viewport_left = 0;
     int viewport_top = 0;

@@ -274,6 +274,17 @@ GRAPHICS_API void set_text_justify(int horizontal, int vertical);
 // true (the default): text on cells of the background colour; false: on the page as it is.
 GRAPHICS_API void set_text_opaque(bool opaque);
 
+// How text's edges are drawn (set_text_smoothing): crisp text has only the
+// drawing colour on its cells, smooth text is anti-aliased with shades
+// between the drawing colour and what lies beneath. The default is crisp for
+// font 0 (the small fixed-pitch font) and smooth for the others.
+#define GRAPHICS_TEXT_SMOOTHING_DEFAULT 0
+#define GRAPHICS_TEXT_CRISP 1
+#define GRAPHICS_TEXT_SMOOTH 2
+
+// Chooses crisp or smooth text for later texts of the window (out of range records -11).
+GRAPHICS_API void set_text_smoothing(int smoothing);
+
 // Returns the width in pixels that draw_text_at would cover with the current text style.
 GRAPHICS_API int text_width(const char* text);
 

@@ -14,6 +14,7 @@
 #include "backends/sdl2/event_thread.h"
 #include "backends/sdl2/input_events.h"
 #include "backends/sdl2/sdl2_window.h"
+#include "backends/sdl2/text_drawing.h"
 #include "core/errors.h"
 #include "core/library_lock.h"
 #include "core/page_guard.h"
@@ -164,19 +165,6 @@ void sleep_until(double until_ms) {
     std::this_thread::sleep_until(until);
 }
 
-// No font engine yet: text draws nothing and measures 0, recording that no
-// font was found.
-bool draw_text(WindowState& state, int, int, const char* text) {
-    if (text && *text) record_error(state, error_code::font_not_found);
-    return true;
-}
-
-bool measure_text(WindowState& state, const char*, bool, TextExtent& extent) {
-    extent = TextExtent{};
-    record_error(state, error_code::font_not_found);
-    return true;
-}
-
 // No file dialog: saving from a dialog is cancelled.
 bool ask_save_file_name(std::string&) { return false; }
 
@@ -214,8 +202,8 @@ const Backend sdl2_backend = {
     mouse_wheel,
     now_ms,
     sleep_until,
-    draw_text,
-    measure_text,
+    sdl2_draw_text,
+    sdl2_measure_text,
     ask_save_file_name,
     sdl2_load_image_file,
     sdl2_save_png_file,

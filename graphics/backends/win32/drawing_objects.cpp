@@ -7,6 +7,7 @@
 #include "core/fonts.h"
 #include "core/line_style.h"
 #include "core/text.h"
+#include "core/text_smoothing.h"
 #include "backends/win32/platform_window.h"
 
 static_assert(hatch_horizontal == HS_HORIZONTAL && hatch_vertical == HS_VERTICAL &&
@@ -110,16 +111,19 @@ HGDIOBJ make_font(WindowPlatform& platform, const WindowState& state) {
     const FontRequest request = font_request_for(
         state.font, state.text_direction, state.char_size, state.user_char_mult_x,
         state.user_char_div_x, state.user_char_mult_y, state.user_char_div_y);
+    const bool crisp = text_is_crisp(state);
     FontCache& cache = platform.fonts;
     ++cache.clock;
     for (int i = 0; i < cache.count; ++i) {
-        if (!same_request(cache.entries[i].request, request)) continue;
+        if (!same_request(cache.entries[i].request, request) || cache.entries[i].crisp != crisp)
+            continue;
         cache.entries[i].last_use = cache.clock;
         return cache.entries[i].font;
     }
     HGDIOBJ made = CreateFontA(request.height, request.width, request.escapement,
                                request.orientation, request.weight, 0, 0, 0, DEFAULT_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                               crisp ? NONANTIALIASED_QUALITY : ANTIALIASED_QUALITY,
                                request.pitch_and_family, request.face_name);
     if (!made) return nullptr;
     int slot = cache.count < font_cache_size ? cache.count++ : -1;
@@ -137,6 +141,7 @@ HGDIOBJ make_font(WindowPlatform& platform, const WindowState& state) {
     }
     CachedFont& kept = cache.entries[slot];
     kept.request = request;
+    kept.crisp = crisp;
     kept.font = made;
     kept.last_use = cache.clock;
     return made;

@@ -48,6 +48,7 @@ struct DrawingObjects {
 constexpr int font_cache_size = 16;
 struct CachedFont {
     FontRequest request{};
+    bool crisp = false;  // made without anti-aliasing
     HGDIOBJ font = nullptr;
     HDC dc = nullptr;
     HGDIOBJ dc_saved_bitmap = nullptr;  // the DC's own bitmap and font, put

@@ -9,3 +9,4 @@ target_include_directories(graphics SYSTEM PRIVATE ${GRAPHICS_SDL2_INCLUDE_DIRS}
                                                    ${GRAPHICS_PNG_INCLUDE_DIRS})
 target_compile_options(graphics PRIVATE ${GRAPHICS_SDL2_CFLAGS_OTHER})
 target_link_libraries(graphics PUBLIC SDL2 png)
+list(APPEND GRAPHICS_SYSTEM_LIBRARIES SDL2 png)

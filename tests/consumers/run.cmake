@@ -16,8 +16,18 @@
 # start with an empty PATH: no runtime DLL of the compiler may be needed.
 # Other variables: SOURCE_DIR, BUILD_DIR (this build), WORK_DIR (emptied
 # first), TOOLCHAIN_FILE, EMULATOR, GENERATOR, C_COMPILER, OBJDUMP, VERSION.
+# EXE_SUFFIX is the programs' file name ending (.exe unless given); natively
+# on Linux it is empty and the programs are linked against the system's
+# shared libraries (STATIC_LINK OFF) and run as they are.
 cmake_minimum_required(VERSION 3.16)
 set(here ${CMAKE_CURRENT_LIST_DIR})
+if(NOT DEFINED EXE_SUFFIX)
+  set(EXE_SUFFIX .exe)
+endif()
+set(static_link -static)
+if(DEFINED STATIC_LINK AND NOT STATIC_LINK)
+  set(static_link "")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -74,7 +84,7 @@ endfunction()
 
 if(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "fetch_content")
   configure_and_build(${here}/${MODE} ${WORK_DIR}/build -DGRAPHICS_DIR=${SOURCE_DIR})
-  run_program(${WORK_DIR}/build/consumer.exe)
+  run_program(${WORK_DIR}/build/consumer${EXE_SUFFIX})
 
 elseif(MODE STREQUAL "find_package")
   install_into(${prefix} ${BUILD_DIR})
@@ -85,7 +95,7 @@ elseif(MODE STREQUAL "find_package")
   endif()
   configure_and_build(${here}/find_package ${WORK_DIR}/build
     -DCMAKE_PREFIX_PATH=${prefix} -DGRAPHICS_PREFIX=${prefix} -DGRAPHICS_VERSION=${VERSION})
-  run_program(${WORK_DIR}/build/consumer.exe)
+  run_program(${WORK_DIR}/build/consumer${EXE_SUFFIX})
 
 elseif(MODE STREQUAL "pkg_config")
   install_into(${prefix} ${BUILD_DIR})
@@ -104,8 +114,8 @@ elseif(MODE STREQUAL "pkg_config")
   message(STATUS "pkg-config --cflags --libs grivo-graphics: ${flags}")
   separate_arguments(flags UNIX_COMMAND "${flags}")
   # A C compiler: the flags must bring the C++ runtime the library needs.
-  run(${C_COMPILER} -std=c99 ${here}/consumer.c ${flags} -static -o ${WORK_DIR}/consumer.exe)
-  run_program(${WORK_DIR}/consumer.exe)
+  run(${C_COMPILER} -std=c99 ${here}/consumer.c ${flags} ${static_link} -o ${WORK_DIR}/consumer${EXE_SUFFIX})
+  run_program(${WORK_DIR}/consumer${EXE_SUFFIX})
 
 elseif(MODE STREQUAL "dll")
   configure_and_build(${SOURCE_DIR} ${WORK_DIR}/library -DBUILD_SHARED_LIBS=ON

@@ -6,7 +6,7 @@
 # ThreadSanitizer. Arguments are passed to ctest (for example -R input).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" cups printer-driver-cups-pdf poppler-utils
 tree=$root/build/native-sdl2
 flags=()
 if [ "${SANITIZE:-}" = thread ]; then
@@ -18,13 +18,16 @@ if [ "${SANITIZE:-}" = thread ]; then
 fi
 cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=sdl2 -DGRAPHICS_BUILD_BENCH=OFF "${flags[@]}" >/dev/null
 # The SDL2 tests and what they run; the rest of the tree has its own scripts.
-targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits)
+targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits sdl2_print_without_queue
+         hello fonts plot patterns bounce paint clock sprites)
 for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 
 WINE_OWN_DISPLAY=1
 . "$root/scripts/wine-session.sh"
 display_start
+# The default print queue "PDF", writing its jobs to build/print-output.
+. "$root/scripts/print-queue.sh"
 cd "$tree"
 # Xvfb has no graphics processor: SDL's own software renderer presents, not
 # a software OpenGL whose worker threads would take the shared cores.

@@ -1,7 +1,10 @@
 #!/bin/bash
 # Builds the library natively with the SDL2 backend (build/native-sdl2) and
-# runs its tests in real windows on an Xvfb display of its own: the SDL2
-# tests (tests/sdl2), the demo among them. With
+# runs its tests in real windows on an Xvfb display of its own, with the
+# PDF print queue of scripts/print-queue.sh: the SDL2 tests (tests/sdl2), the
+# demo and every example among them, the programs built against the library
+# each way a user can (add_subdirectory, find_package, pkg-config), and the
+# Wine suite's tests that need no Win32 call. With
 # SANITIZE=thread the build is build/native-sdl2-tsan, under
 # ThreadSanitizer. Arguments are passed to ctest (for example -R input).
 set -euo pipefail
@@ -21,6 +24,10 @@ cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=sdl2 -DGRAPHICS_BUILD_BENCH=OFF "
 targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits sdl2_print_without_queue
          hello fonts plot patterns bounce paint clock sprites)
 for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+# The Wine suite's tests that need no Win32 call (tests/portable_tests.cmake).
+for name in $(sed -n 's/^set(GRAPHICS_PORTABLE_TESTS \(.*\))$/\1/p' "$root/tests/portable_tests.cmake"); do
+  targets+=("test_sdl2_shared_${name#test_}")
+done
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 
 WINE_OWN_DISPLAY=1

@@ -24,6 +24,15 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 if(NOT DEFINED EXE_SUFFIX)
   set(EXE_SUFFIX .exe)
 endif()
+# CONFIG: the configuration the consumers build (Release unless given; the
+# native suite builds Debug, which compiles the library's sources faster).
+if(NOT CONFIG)
+  set(CONFIG Release)
+endif()
+# INSTALL_CONFIG: the configuration of this build, which is installed.
+if(NOT INSTALL_CONFIG)
+  set(INSTALL_CONFIG Release)
+endif()
 set(static_link -static)
 if(DEFINED STATIC_LINK AND NOT STATIC_LINK)
   set(static_link "")
@@ -43,12 +52,12 @@ endfunction()
 # configure_and_build(SOURCE BINARY ARGS...): a CMake project with this
 # build's generator and toolchain.
 function(configure_and_build source binary)
-  set(args -S ${source} -B ${binary} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release ${ARGN})
+  set(args -S ${source} -B ${binary} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${CONFIG} ${ARGN})
   if(TOOLCHAIN_FILE)
     list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
   endif()
   run(${CMAKE_COMMAND} ${args})
-  run(${CMAKE_COMMAND} --build ${binary} --config Release -j2)
+  run(${CMAKE_COMMAND} --build ${binary} --config ${CONFIG} -j2)
 endfunction()
 
 # The DLLs of the compilers' runtimes, which a program must not need.
@@ -79,7 +88,7 @@ function(run_program program)
 endfunction()
 
 function(install_into prefix_dir build_dir)
-  run(${CMAKE_COMMAND} --install ${build_dir} --prefix ${prefix_dir} --config Release)
+  run(${CMAKE_COMMAND} --install ${build_dir} --prefix ${prefix_dir} --config ${INSTALL_CONFIG})
 endfunction()
 
 if(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "fetch_content")

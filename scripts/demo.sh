@@ -1,43 +1,64 @@
 #!/bin/bash
-# Builds the bar chart demo and runs it under Wine: the 32-bit (i686) demo
-# where this host runs 32-bit programs, otherwise the 64-bit (x86_64) one.
+# Builds the bar chart demo and runs it: natively on Linux by default (the
+# SDL2 backend, build/native), or with --windows the Windows build under Wine
+# (the 32-bit (i686) demo where this host runs 32-bit programs, otherwise the
+# 64-bit (x86_64) one).
 #
 # With a display (DISPLAY set) the chart opens there and the script waits
 # until the user types a key into it or closes it.
 #
 # With no display the demo runs on a display of its own: once the chart is
-# drawn, a screenshot of its window is saved to docs/screenshot.png and a
-# typed key ends it.
+# drawn, a screenshot of its window is saved (build/native/screenshot.png;
+# docs/screenshot.png with --windows) and a typed key ends it.
 #
 # Either way the script's exit status is the demo's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+windows=""
+case "${1:-}" in
+  --windows) windows=1 ;;
+  "") ;;
+  *) echo "usage: scripts/demo.sh [--windows]" >&2; exit 2 ;;
+esac
 "$root/scripts/setup.sh" imagemagick x11-apps xdotool
-. "$root/scripts/host-arch.sh"
-choose_archs
-if [ ${#run_archs[@]} -gt 1 ]; then
-  arch=i686
-  echo "demo.sh: running the 32-bit (i686) demo"
+if [ -n "$windows" ]; then
+  . "$root/scripts/host-arch.sh"
+  choose_archs
+  if [ ${#run_archs[@]} -gt 1 ]; then
+    arch=i686
+    echo "demo.sh: running the 32-bit (i686) Windows demo under Wine"
+  else
+    arch=x86_64
+    echo "demo.sh: running the 64-bit (x86_64) Windows demo under Wine; 32-bit not run: $i686_skipped_because"
+  fi
+  BUILD_TARGET=bar_chart "$root/scripts/build.sh" "$arch"
 else
-  arch=x86_64
-  echo "demo.sh: running the 64-bit (x86_64) demo; 32-bit not run: $i686_skipped_because"
+  echo "demo.sh: running the native demo (SDL2 backend): build/native"
+  cmake -S "$root" -B "$root/build/native" >/dev/null
+  cmake --build "$root/build/native" -j"$(nproc)" --target bar_chart
 fi
-BUILD_TARGET=bar_chart "$root/scripts/build.sh" "$arch"
 
 headless=""
 [ -z "${DISPLAY:-}" ] && headless=1
 . "$root/scripts/wine-session.sh"
 display_start
-wine_session_start "$arch"
-demo="$root/build/$arch/bar_chart.exe"
+# start_demo: the demo in the foreground, with its output.
+if [ -n "$windows" ]; then
+  wine_session_start "$arch"
+  start_demo() { wine_start "$root/build/$arch/bar_chart.exe"; }
+else
+  # A virtual display has no graphics processor: SDL's software renderer.
+  [ -n "$headless" ] && export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
+  start_demo() { "$root/build/native/bar_chart"; }
+fi
 
 if [ -z "$headless" ]; then
   status=0
-  wine_start "$demo" || status=$?
+  start_demo || status=$?
   exit "$status"
 fi
 
-wine_start "$demo" </dev/null >/dev/null 2>&1 &
+start_demo </dev/null >/dev/null 2>&1 &
 demo_pid=$!
 
 fail() {
@@ -87,9 +108,13 @@ for _ in $(seq 20); do
   cmp -s "$screenshot" "$previous" && break
 done
 
-mkdir -p "$root/docs"
-install -m 644 "$screenshot" "$root/docs/screenshot.png"
-echo "Saved $root/docs/screenshot.png"
+# The README's picture comes from the Windows build; the native one is kept
+# beside the native build.
+shot_file=$root/build/native/screenshot.png
+[ -n "$windows" ] && shot_file=$root/docs/screenshot.png
+mkdir -p "$(dirname "$shot_file")"
+install -m 644 "$screenshot" "$shot_file"
+echo "Saved $shot_file"
 
 xdotool windowfocus --sync "$window" key space
 status=0

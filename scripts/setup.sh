@@ -30,8 +30,8 @@ command -v xwd >/dev/null || need+=(x11-apps)
 dpkg -s imagemagick >/dev/null 2>&1 || need+=(imagemagick)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 # The native SDL2 backend and its tests (scripts/test-sdl2.sh).
-for package in pkg-config libsdl2-dev libpng-dev libfreetype-dev libfontconfig-dev libx11-dev \
-               libgtest-dev; do
+for package in pkg-config libsdl2-dev libpng-dev libfreetype-dev libfontconfig-dev \
+               libcups2-dev libx11-dev libgtest-dev; do
   dpkg -s "$package" >/dev/null 2>&1 || need+=("$package")
 done
 # Free faces that the prefix's font substitutes name (scripts/font-substitutes.reg).

@@ -1,12 +1,15 @@
 #!/bin/bash
 # Builds the library natively with the SDL2 backend (build/native-sdl2) and
-# runs its tests in real windows on an Xvfb display of its own: the SDL2
-# tests (tests/sdl2), the demo among them. With
+# runs its tests in real windows on an Xvfb display of its own, with the
+# PDF print queue of scripts/print-queue.sh: the SDL2 tests (tests/sdl2), the
+# demo and every example among them, the programs built against the library
+# each way a user can (add_subdirectory, find_package, pkg-config), and the
+# Wine suite's tests that need no Win32 call. With
 # SANITIZE=thread the build is build/native-sdl2-tsan, under
 # ThreadSanitizer. Arguments are passed to ctest (for example -R input).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" cups printer-driver-cups-pdf poppler-utils
 tree=$root/build/native-sdl2
 flags=()
 if [ "${SANITIZE:-}" = thread ]; then
@@ -18,13 +21,20 @@ if [ "${SANITIZE:-}" = thread ]; then
 fi
 cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=sdl2 -DGRAPHICS_BUILD_BENCH=OFF "${flags[@]}" >/dev/null
 # The SDL2 tests and what they run; the rest of the tree has its own scripts.
-targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits)
+targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits sdl2_print_without_queue
+         hello fonts plot patterns bounce paint clock sprites)
 for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+# The Wine suite's tests that need no Win32 call (tests/portable_tests.cmake).
+for name in $(sed -n 's/^set(GRAPHICS_PORTABLE_TESTS \(.*\))$/\1/p' "$root/tests/portable_tests.cmake"); do
+  targets+=("test_sdl2_shared_${name#test_}")
+done
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 
 WINE_OWN_DISPLAY=1
 . "$root/scripts/wine-session.sh"
 display_start
+# The default print queue "PDF", writing its jobs to build/print-output.
+. "$root/scripts/print-queue.sh"
 cd "$tree"
 # Xvfb has no graphics processor: SDL's own software renderer presents, not
 # a software OpenGL whose worker threads would take the shared cores.

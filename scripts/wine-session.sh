@@ -25,7 +25,7 @@ display_start() {
   # Xvfb picks a free display number itself and reports it.
   local display_file
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   _xvfb_pid=$!
   at_exit 'kill "$_xvfb_pid" >/dev/null 2>&1'
   for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done

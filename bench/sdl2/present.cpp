@@ -122,8 +122,11 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "raw") == 0)
         return raw_side(argc >= 3 ? std::atoi(argv[2]) : 100);
     const int frames = argc >= 2 ? std::atoi(argv[1]) : 100;
+    // Rounds alternate between the two sides, so a burst of load from other
+    // programs falls on both; the medians are compared.
+    const int rounds = 5;
     std::vector<double> raw, library_ms;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         raw.push_back(raw_round(argv[0], frames));
         const int window = open_window(width, height, "library", 0, 0, false, false);
         if (window < 0) return 1;
@@ -136,8 +139,8 @@ int main(int argc, char** argv) {
     }
     if (*std::min_element(raw.begin(), raw.end()) <= 0) return 1;
     const double raw_median = median(raw), library_median = median(library_ms);
-    std::printf("present %dx%d, median of 3 rounds of %d frames, renderer %s:\n", width, height,
-                frames, renderer_name.c_str());
+    std::printf("present %dx%d, median of %d rounds of %d frames, renderer %s:\n", width, height,
+                rounds, frames, renderer_name.c_str());
     std::printf("  raw SDL2 (update texture + copy + present): %7.3f ms/frame\n", raw_median);
     std::printf("  library (refresh_window):                   %7.3f ms/frame  (%.2fx raw)\n",
                 library_median, library_median / raw_median);

@@ -160,8 +160,10 @@ struct Backend {
     // ---- Dialogs, files and printing --------------------------------------------
 
     // Asks for a file name to save under (BMP or PNG); a name typed without an
-    // extension gets the selected type's. False when the user cancels.
-    bool (*ask_save_file_name)(std::string& name);
+    // extension gets the selected type's. False when the user cancels (nothing
+    // recorded) or when the backend has no dialog (it records
+    // error_code::no_save_dialog on `state`).
+    bool (*ask_save_file_name)(WindowState& state, std::string& name);
     // Reads and decodes the BMP or PNG file `name`; the file's size is
     // checked against a limit before it is read, and every size in it before
     // it is used. On failure `out` is left empty.
@@ -303,8 +305,8 @@ inline bool platform_measure_text(WindowState& state, const char* text, bool wit
                                   TextExtent& extent) {
     return backend().measure_text(state, text, with_ascent, extent);
 }
-inline bool platform_ask_save_file_name(std::string& name) {
-    return backend().ask_save_file_name(name);
+inline bool platform_ask_save_file_name(WindowState& state, std::string& name) {
+    return backend().ask_save_file_name(state, name);
 }
 inline ImageError platform_load_image_file(const char* name, PixelImage& out) {
     return backend().load_image_file(name, out);

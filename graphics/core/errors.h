@@ -40,6 +40,8 @@ constexpr int bad_page = graphics;
 // A window size the pages cannot hold, a print width or margin that is not a
 // finite positive (margins: not negative) number.
 constexpr int bad_size = graphics;
+// save_image_file with a null name where the backend has no save dialog.
+constexpr int no_save_dialog = invalid_device;
 // A file that could not be written (save_image_file).
 constexpr int file_not_written = io;
 }  // namespace error_code

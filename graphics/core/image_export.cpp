@@ -48,7 +48,7 @@ bool save_window_image(WindowState& state, const char* file_name, int left, int 
     const bool asked = file_name == nullptr;
     std::string name;
     if (asked) {
-        if (!platform_ask_save_file_name(name)) return false;
+        if (!platform_ask_save_file_name(state, name)) return false;
     } else {
         name = file_name;
     }

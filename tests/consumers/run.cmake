@@ -16,8 +16,27 @@
 # start with an empty PATH: no runtime DLL of the compiler may be needed.
 # Other variables: SOURCE_DIR, BUILD_DIR (this build), WORK_DIR (emptied
 # first), TOOLCHAIN_FILE, EMULATOR, GENERATOR, C_COMPILER, OBJDUMP, VERSION.
+# EXE_SUFFIX is the programs' file name ending (.exe unless given); natively
+# on Linux it is empty and the programs are linked against the system's
+# shared libraries (STATIC_LINK OFF) and run as they are.
 cmake_minimum_required(VERSION 3.16)
 set(here ${CMAKE_CURRENT_LIST_DIR})
+if(NOT DEFINED EXE_SUFFIX)
+  set(EXE_SUFFIX .exe)
+endif()
+# CONFIG: the configuration the consumers build (Release unless given; the
+# native suite builds Debug, which compiles the library's sources faster).
+if(NOT CONFIG)
+  set(CONFIG Release)
+endif()
+# INSTALL_CONFIG: the configuration of this build, which is installed.
+if(NOT INSTALL_CONFIG)
+  set(INSTALL_CONFIG Release)
+endif()
+set(static_link -static)
+if(DEFINED STATIC_LINK AND NOT STATIC_LINK)
+  set(static_link "")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -33,12 +52,12 @@ endfunction()
 # configure_and_build(SOURCE BINARY ARGS...): a CMake project with this
 # build's generator and toolchain.
 function(configure_and_build source binary)
-  set(args -S ${source} -B ${binary} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release ${ARGN})
+  set(args -S ${source} -B ${binary} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${CONFIG} ${ARGN})
   if(TOOLCHAIN_FILE)
     list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
   endif()
   run(${CMAKE_COMMAND} ${args})
-  run(${CMAKE_COMMAND} --build ${binary} --config Release -j2)
+  run(${CMAKE_COMMAND} --build ${binary} --config ${CONFIG} -j2)
 endfunction()
 
 # The DLLs of the compilers' runtimes, which a program must not need.
@@ -69,12 +88,12 @@ function(run_program program)
 endfunction()
 
 function(install_into prefix_dir build_dir)
-  run(${CMAKE_COMMAND} --install ${build_dir} --prefix ${prefix_dir} --config Release)
+  run(${CMAKE_COMMAND} --install ${build_dir} --prefix ${prefix_dir} --config ${INSTALL_CONFIG})
 endfunction()
 
 if(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "fetch_content")
   configure_and_build(${here}/${MODE} ${WORK_DIR}/build -DGRAPHICS_DIR=${SOURCE_DIR})
-  run_program(${WORK_DIR}/build/consumer.exe)
+  run_program(${WORK_DIR}/build/consumer${EXE_SUFFIX})
 
 elseif(MODE STREQUAL "find_package")
   install_into(${prefix} ${BUILD_DIR})
@@ -85,7 +104,7 @@ elseif(MODE STREQUAL "find_package")
   endif()
   configure_and_build(${here}/find_package ${WORK_DIR}/build
     -DCMAKE_PREFIX_PATH=${prefix} -DGRAPHICS_PREFIX=${prefix} -DGRAPHICS_VERSION=${VERSION})
-  run_program(${WORK_DIR}/build/consumer.exe)
+  run_program(${WORK_DIR}/build/consumer${EXE_SUFFIX})
 
 elseif(MODE STREQUAL "pkg_config")
   install_into(${prefix} ${BUILD_DIR})
@@ -104,8 +123,8 @@ elseif(MODE STREQUAL "pkg_config")
   message(STATUS "pkg-config --cflags --libs grivo-graphics: ${flags}")
   separate_arguments(flags UNIX_COMMAND "${flags}")
   # A C compiler: the flags must bring the C++ runtime the library needs.
-  run(${C_COMPILER} -std=c99 ${here}/consumer.c ${flags} -static -o ${WORK_DIR}/consumer.exe)
-  run_program(${WORK_DIR}/consumer.exe)
+  run(${C_COMPILER} -std=c99 ${here}/consumer.c ${flags} ${static_link} -o ${WORK_DIR}/consumer${EXE_SUFFIX})
+  run_program(${WORK_DIR}/consumer${EXE_SUFFIX})
 
 elseif(MODE STREQUAL "dll")
   configure_and_build(${SOURCE_DIR} ${WORK_DIR}/library -DBUILD_SHARED_LIBS=ON

@@ -1,6 +1,6 @@
 // Image files on the SDL2 backend: BMP and PNG written from a page and read
 // back onto one, pixel for pixel; the codes of files that cannot be read or
-// written; what has no counterpart yet (the save dialog, printing).
+// written; what has no counterpart (the save dialog).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -97,11 +97,9 @@ TEST_F(Sdl2Files, FilesThatCannotBeReadOrWrittenRecordTheirCodes) {
 }
 
 TEST_F(Sdl2Files, WhatHasNoCounterpartYetSaysSo) {
-    // No save dialog: nothing is written.
+    // No save dialog: nothing is written, and the code says there is no such device.
     EXPECT_FALSE(save_image_file(nullptr, 0, 0, 9, 9, true, nullptr));
-    // No printing yet.
-    EXPECT_FALSE(print_image(nullptr, 4, 1, 1, 0, 0, 9, 9, true, nullptr));
-    EXPECT_EQ(get_error_code(), -15);
+    EXPECT_EQ(get_error_code(), GRAPHICS_ERROR_INVALID_DEVICE);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ bool measure_text(WindowState&, const char*, bool, TextExtent& extent) {
 }
 
 // No dialog to ask with: saving from a dialog is cancelled.
-bool ask_save_file_name(std::string&) { return false; }
+bool ask_save_file_name(WindowState&, std::string&) { return false; }
 
 // No printer: nothing is printed.
 bool print_page_area(WindowState&, const PrintRequest&, const Box&, bool) { return false; }

@@ -165,13 +165,9 @@ void sleep_until(double until_ms) {
     std::this_thread::sleep_until(until);
 }
 
-// No file dialog: saving from a dialog is cancelled.
-bool ask_save_file_name(std::string&) { return false; }
-
-// No printing yet: nothing is printed, and the window records that no
-// printer was found.
-bool print_page_area(WindowState& state, const PrintRequest&, const Box&, bool) {
-    record_error(state, error_code::invalid_device);
+// No file dialog: nothing is saved, and the window records why.
+bool ask_save_file_name(WindowState& state, std::string&) {
+    record_error(state, error_code::no_save_dialog);
     return false;
 }
 
@@ -208,7 +204,7 @@ const Backend sdl2_backend = {
     sdl2_load_image_file,
     sdl2_save_png_file,
     sdl2_write_file,
-    print_page_area,
+    sdl2_print_page_area,
     nullptr,  // lock_pages, unlock_pages, lent_page: the core's own pages
     nullptr,
     nullptr,

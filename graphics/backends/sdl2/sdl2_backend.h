@@ -15,4 +15,8 @@ ImageError sdl2_load_image_file(const char* name, PixelImage& out);
 ImageError sdl2_save_png_file(const char* name, const PixelImage& image);
 bool sdl2_write_file(const char* name, const void* bytes, std::size_t count);
 
+// Printing to the default print queue (print_page.cpp).
+bool sdl2_print_page_area(WindowState& state, const PrintRequest& request, const Box& corners,
+                          bool use_active_page);
+
 #endif

@@ -46,7 +46,7 @@ bool measure_text(WindowState&, const char*, bool, TextExtent& extent) {
     extent = TextExtent{};
     return true;
 }
-bool ask_save_file_name(std::string&) { return false; }
+bool ask_save_file_name(WindowState&, std::string&) { return false; }
 ImageError load_image_file(const char*, PixelImage& out) {
     out = PixelImage{};
     return ImageError::codec_failed;

@@ -14,7 +14,7 @@ constexpr DWORD save_dialog_flags =
 
 }  // namespace
 
-bool win32_ask_save_file_name(std::string& name) {
+bool win32_ask_save_file_name(WindowState&, std::string& name) {
     char buffer[261] = {};
     OPENFILENAMEA dialog{};
     dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;  // the 76-byte layout

@@ -34,7 +34,7 @@ void win32_sleep_until(double until_ms);
 bool win32_draw_text(WindowState& state, int x, int y, const char* text);  // drawing.cpp
 bool win32_measure_text(WindowState& state, const char* text, bool with_ascent,
                         TextExtent& extent);
-bool win32_ask_save_file_name(std::string& name);        // save_image.cpp
+bool win32_ask_save_file_name(WindowState& state, std::string& name);  // save_image.cpp
 bool win32_write_file(const char* name, const void* bytes, std::size_t count);
 ImageError win32_load_image_file(const char* name, PixelImage& out);  // image_files.cpp
 ImageError win32_save_png_file(const char* name, const PixelImage& image);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "core/window_events.h"
 #include "graphics.h"  // HWND, as an opaque handle
 
 struct WindowPlatform;  // the backend's part of a window
@@ -140,6 +141,12 @@ struct WindowState {
     std::atomic<std::uint32_t> mouse_position{0};
     short mouse_x() const { return static_cast<short>(mouse_position.load() & 0xFFFF); }
     short mouse_y() const { return static_cast<short>(mouse_position.load() >> 16); }
+
+    // ---- Input as the program takes it ---------------------------------------
+    // The ordered event queue, read_key's keys, the mouse queues and the keys
+    // pressed since last asked: pushed by the backend's input thread, taken
+    // by the program's threads, guarded by its own lock (core/window_events.h).
+    WindowEvents events;
 };
 
 #endif

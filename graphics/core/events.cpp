@@ -57,12 +57,14 @@ bool wait_event(graphics_event* event, int timeout_ms) {
         return false;
     }
     const int window = library.current_window;
+    // The hold keeps the record, for the error below too, when another
+    // thread closes the window during the wait.
+    const RecordHold hold(state);
     graphics_event taken{};
     WindowEvents::Taken outcome;
     if (timeout_ms == 0) {
         outcome = state.events.take_event(taken, 0);
     } else {
-        const RecordHold hold(state);
         const LibraryUnlock unlocked;
         outcome = state.events.take_event(taken, timeout_ms);
     }

@@ -156,8 +156,10 @@ WindowEvents::Taken WindowEvents::take_key(bool one_code, int& key) {
     const TypedKey typed = keys_.front();
     keys_.pop_front();
     forget_event(typed.number);
-    if (typed.code < 256 || one_code) {
+    if (one_code) {
         key = typed.code;
+    } else if (typed.code < 256) {
+        key = static_cast<signed char>(typed.code);  // read_key's bytes, as ever
     } else {
         key = 0;
         pending_scan_code_ = typed.code - 256;

@@ -82,4 +82,38 @@ TEST_F(RealEvents, ReadKeyCodeGivesTheNumbersOfKeyDown) {
     EXPECT_FALSE(key_pressed('B'));
 }
 
+// What the window procedure makes of the messages themselves: a held key's
+// repeats are no new presses, the wheel comes in notches, the close control
+// is a request that close_requested then no longer reports.
+TEST_F(RealEvents, KeyRepeatsWheelAndCloseRequestsFromTheirMessages) {
+    const LPARAM first = 1 | (0x1E << 16);
+    const LPARAM repeat = first | (LPARAM{1} << 30);
+    const LPARAM release = first | (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    ASSERT_TRUE(PostMessageA(window_, WM_KEYDOWN, 'A', first));
+    ASSERT_TRUE(PostMessageA(window_, WM_KEYDOWN, 'A', repeat));
+    ASSERT_TRUE(PostMessageA(window_, WM_KEYUP, 'A', release));
+    ASSERT_TRUE(PostMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), 0));
+    ASSERT_TRUE(PostMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0));
+    ASSERT_TRUE(PostMessageA(window_, WM_CLOSE, 0, 0));
+
+    std::vector<graphics_event> events;
+    graphics_event event;
+    while (events.size() < 5 && wait_event(&event, 5000))
+        if (event.kind != GRAPHICS_EVENT_KEY_TYPED && event.kind != MOUSE_MOVE &&
+            event.kind != GRAPHICS_EVENT_FOCUS_GAINED && event.kind != GRAPHICS_EVENT_FOCUS_LOST)
+            events.push_back(event);
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].kind, GRAPHICS_EVENT_KEY_DOWN);
+    EXPECT_EQ(events[0].code, 'A');
+    EXPECT_EQ(events[1].kind, GRAPHICS_EVENT_KEY_UP);
+    EXPECT_EQ(events[1].code, 'A');
+    EXPECT_EQ(events[2].kind, GRAPHICS_EVENT_WHEEL);
+    EXPECT_EQ(events[2].wheel, 2);
+    EXPECT_EQ(events[3].kind, GRAPHICS_EVENT_WHEEL);
+    EXPECT_EQ(events[3].wheel, -1);
+    EXPECT_EQ(events[4].kind, GRAPHICS_EVENT_CLOSE_REQUEST);
+    EXPECT_FALSE(close_requested());  // taken as the event
+    EXPECT_TRUE(is_window_open(number));
+}
+
 }  // namespace

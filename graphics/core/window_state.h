@@ -4,8 +4,9 @@
 // Threads: the drawing state is written and read by public calls only, under
 // the library lock (core/library_lock.h), whatever thread makes them (a
 // mouse handler's calls on the window thread too). The window thread's own
-// code reads the fixed fields, the page numbers and the mouse position, and
-// writes the error code (atomic), and nothing else here.
+// code reads the fixed fields, the page numbers and the mouse position,
+// writes the error code (atomic), and pushes into `events` (locked by
+// itself), and nothing else here.
 #ifndef GRAPHICS_CORE_WINDOW_STATE_H
 #define GRAPHICS_CORE_WINDOW_STATE_H
 

@@ -46,10 +46,7 @@ TEST(SpecialKeyScanCode, OtherKeysQueueNothing) {
 }
 
 // Bytes waiting in a window's queue (the test looks; the library never counts).
-size_t queued_key_count(WindowState& state) {
-    const KeyQueueGuard guard(test::platform(state));
-    return test::platform(state).key_queue.size();
-}
+size_t queued_key_count(WindowState& state) { return state.events.key_bytes_queued(); }
 
 // lParam of a key message: repeat count, the key's scan code, and for a
 // repeated key-down the previous-state bit.
@@ -227,19 +224,6 @@ TEST_F(KeyboardWindow, AHeldKeyQueuesOncePerPressItsRepeatCountGives) {
     const std::vector<int> expected{0, 75, 0, 75, 0, 75, 0, 75, 'x', 'y', 'y', 'y', 'z'};
     ASSERT_TRUE(has_queued(expected.size()));
     EXPECT_EQ(read_queued(expected.size()), expected);
-}
-
-TEST_F(KeyboardWindow, AWakeUpWithAnEmptyQueueGoesOnWaiting) {
-    // The event can be left set with nothing queued: a reader that took the
-    // bytes of an append before the append signalled. The next reader wakes
-    // to an empty queue and must wait again.
-    PendingRead waiting(window_);
-    EXPECT_FALSE(waiting.returned_within(waiting_ms));
-    SetEvent(test::platform(state()).key_event);
-    EXPECT_FALSE(waiting.returned_within(waiting_ms));
-    post(WM_CHAR, 'w', 1);
-    ASSERT_TRUE(waiting.returned_within(5000));
-    EXPECT_EQ(waiting.value(), 'w');
 }
 
 TEST_F(KeyboardWindow, AWaitingReadWakesForAKeyFromAnotherThread) {

@@ -58,19 +58,14 @@ protected:
     }
 
     Positions queue(int kind) {
-        const MouseGuard guard(test::platform(state()));
-        const auto& q = test::platform(state()).mouse_queues[kind];
-        return Positions(q.begin(), q.end());
+        const std::vector<std::uint32_t> positions = state().events.mouse_positions(kind);
+        return Positions(positions.begin(), positions.end());
     }
 
-    void set_keep(int kind, bool keep) {
-        const MouseGuard guard(test::platform(state()));
-        test::platform(state()).mouse_keep[kind] = keep;
-    }
+    void set_keep(int kind, bool keep) { state().events.keep_all_mouse(kind, keep); }
 
-    void set_handler(int kind, MouseHandler handler) {
-        const MouseGuard guard(test::platform(state()));
-        test::platform(state()).mouse_handlers[kind] = handler;
+    void set_handler(int kind, graphics_mouse_handler handler) {
+        state().events.set_mouse_handler(kind, handler);
     }
 
     void expect_position(int x, int y) {

@@ -183,8 +183,7 @@ TEST_F(MouseInput, RealClicksArriveInClientCoordinatesWhereverTheWindowIs) {
         test::click_at(window_, 200, 150, 1);
         ASSERT_TRUE(test::wait_until([&] { return get_mouse_x() == 200; }));
         ASSERT_TRUE(test::wait_until([&] {
-            const MouseGuard guard(test::platform(*state));
-            return test::platform(*state).mouse_queues[MOUSE_LEFT_UP].size() == 2;
+            return state->events.mouse_positions(MOUSE_LEFT_UP).size() == 2;
         }));
         EXPECT_EQ(take_all(MOUSE_LEFT_UP), (std::vector<Point>{{11, 12}, {200, 150}}));
         EXPECT_EQ(get_mouse_y(), 150);

@@ -123,8 +123,7 @@ TEST(WindowFrame, CaptionlessWindowIsDraggedByItsFrameAndKeepsItsClientArea) {
                            std::to_string(inside.y) + " sleep 0.1 click 1");
     WindowState& state = test::state_of(number);
     EXPECT_TRUE(test::wait_until([&] {
-        const MouseGuard guard(test::platform(state));
-        return !test::platform(state).mouse_queues[WM_LBUTTONDOWN - WM_MOUSEMOVE].empty();
+        return !state.events.mouse_positions(WM_LBUTTONDOWN - WM_MOUSEMOVE).empty();
     }, 3000));
     EXPECT_EQ(state.mouse_x(), 50);
     EXPECT_EQ(state.mouse_y(), 50);

@@ -79,7 +79,8 @@ struct Backend {
     // holder lets it go.
     bool (*open_window)(WindowState& state);
 
-    // Destroys the window and its pages, wakes a read_key waiting on it, and
+    // Destroys the window and its pages, wakes the waits for its input
+    // (input_window_gone), and
     // lets the registry's hold on the record go. The caller must not use the
     // record afterwards.
     void (*close_window)(WindowState& state);
@@ -120,22 +121,14 @@ struct Backend {
 
     // ---- Input --------------------------------------------------------------------
 
-    // The next key byte typed into the window, waiting for one; 0 when the
-    // window closes while it waits (with error_code::window_closed recorded).
-    int (*read_key)(WindowState& state);
-    // True when a key byte is queued for the window; never waits.
-    bool (*key_waiting)(WindowState& state);
+    // Typed keys, mouse events and the rest of the event queue are not
+    // entries: the backend pushes them into the record (the input_ upcalls
+    // of core/window_events.h) and the core takes them.
     // Whether `key` (a key number of graphics.h, letters upper case) is down
     // in the window: 1 or 0, or -1 when the number names no key.
     int (*key_state)(WindowState& state, int key);
     // Whether mouse button 0..2 (left, right, middle) is down in the window.
     bool (*mouse_button_down)(WindowState& state, int button);
-    // The mouse queues of the kinds 0..9 of graphics.h.
-    bool (*mouse_event_waiting)(WindowState& state, int kind);
-    bool (*take_mouse_event)(WindowState& state, int kind, int& x, int& y);
-    void (*clear_mouse_events)(WindowState& state, int kind);
-    void (*keep_mouse_events)(WindowState& state, int kind, bool keep_all);
-    void (*set_mouse_handler)(WindowState& state, int kind, graphics_mouse_handler handler);
     // Whole wheel notches turned since the last reset; with `reset` the count
     // goes back to 0 instead.
     int (*mouse_wheel)(WindowState& state, bool reset);
@@ -243,6 +236,10 @@ void portable_unlock_library();
 int portable_leave_library();
 void portable_reenter_library(int depth);
 
+// Input: the backend pushes what the user does into the record through the
+// input_ calls of core/window_events.h, from whatever thread it reads the
+// window system on.
+//
 // Besides these, a backend records errors (record_error, core/errors.h),
 // finds the record of a handle a program passes in (registered_window_state,
 // core/library_state.h), reads and writes pages only through LockedPage
@@ -269,29 +266,11 @@ inline bool platform_show_visual_page(WindowState& state) {
 inline void platform_queue_repaint(WindowState& state, const Box* client_area) {
     backend().queue_repaint(state, client_area);
 }
-inline int platform_read_key(WindowState& state) { return backend().read_key(state); }
-inline bool platform_key_waiting(WindowState& state) { return backend().key_waiting(state); }
 inline int platform_key_state(WindowState& state, int key) {
     return backend().key_state(state, key);
 }
 inline bool platform_mouse_button_down(WindowState& state, int button) {
     return backend().mouse_button_down(state, button);
-}
-inline bool platform_mouse_event_waiting(WindowState& state, int kind) {
-    return backend().mouse_event_waiting(state, kind);
-}
-inline bool platform_take_mouse_event(WindowState& state, int kind, int& x, int& y) {
-    return backend().take_mouse_event(state, kind, x, y);
-}
-inline void platform_clear_mouse_events(WindowState& state, int kind) {
-    backend().clear_mouse_events(state, kind);
-}
-inline void platform_keep_mouse_events(WindowState& state, int kind, bool keep_all) {
-    backend().keep_mouse_events(state, kind, keep_all);
-}
-inline void platform_set_mouse_handler(WindowState& state, int kind,
-                                       graphics_mouse_handler handler) {
-    backend().set_mouse_handler(state, kind, handler);
 }
 inline int platform_mouse_wheel(WindowState& state, bool reset) {
     return backend().mouse_wheel(state, reset);

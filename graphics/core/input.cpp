@@ -1,5 +1,6 @@
-// Keyboard state and the mouse: argument checks on the caller's thread; the
-// records are the platform's, filled by the window thread.
+// Keyboard state and the mouse: argument checks on the caller's thread. The
+// states (keys, buttons, wheel) are the backend's; the mouse queues are the
+// record's (core/window_events.h); both are filled by the backend's thread.
 #include "core/errors.h"
 #include "core/input.h"
 #include "core/library_lock.h"
@@ -11,7 +12,6 @@ int key_number_for(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' 
 
 namespace {
 
-constexpr int mouse_kind_count = 10;
 constexpr int mouse_button_count = 3;
 
 // The current window's record when `kind` is a mouse kind; otherwise records
@@ -46,14 +46,14 @@ int get_mouse_y() {
 bool mouse_clicked(int kind) {
     const LibraryGuard guard;
     WindowState* state = state_for_kind(kind);
-    return state && platform_mouse_event_waiting(*state, kind);
+    return state && state->events.mouse_waiting(kind);
 }
 
 bool get_mouse_click(int kind, int* x, int* y) {
     const LibraryGuard guard;
     WindowState* state = state_for_kind(kind);
     int event_x = 0, event_y = 0;
-    if (!state || !platform_take_mouse_event(*state, kind, event_x, event_y)) return false;
+    if (!state || !state->events.take_mouse(kind, event_x, event_y)) return false;
     if (x) *x = event_x;
     if (y) *y = event_y;
     return true;
@@ -61,19 +61,19 @@ bool get_mouse_click(int kind, int* x, int* y) {
 
 void clear_mouse_clicks(int kind) {
     const LibraryGuard guard;
-    if (WindowState* state = state_for_kind(kind)) platform_clear_mouse_events(*state, kind);
+    if (WindowState* state = state_for_kind(kind)) state->events.clear_mouse(kind);
 }
 
 void set_mouse_keep_all(int kind, bool keep_all) {
     const LibraryGuard guard;
     if (WindowState* state = state_for_kind(kind))
-        platform_keep_mouse_events(*state, kind, keep_all);
+        state->events.keep_all_mouse(kind, keep_all);
 }
 
 void set_mouse_handler(int kind, graphics_mouse_handler handler) {
     const LibraryGuard guard;
     if (WindowState* state = state_for_kind(kind))
-        platform_set_mouse_handler(*state, kind, handler);
+        state->events.set_mouse_handler(kind, handler);
 }
 
 bool mouse_button_down(int button) {

@@ -1,13 +1,14 @@
 // A window's mouse queues, one per event kind of graphics.h, each keeping the
-// latest event or every one, and a handler per kind: what a backend without
-// queues of its own keeps for its windows. Safe from any thread: the thread
-// that records events and the program's threads that take them.
+// latest event or every one, and a handler per kind. Each event carries the
+// number it has in the window's event queue, so that taking it by one road
+// takes it from the other (core/window_events.h). Not locked by itself: its
+// owner, the window's WindowEvents, guards it.
 #ifndef GRAPHICS_CORE_MOUSE_QUEUES_H
 #define GRAPHICS_CORE_MOUSE_QUEUES_H
 
 #include <cstdint>
 #include <deque>
-#include <mutex>
+#include <vector>
 
 #include "graphics.h"
 
@@ -18,21 +19,27 @@ std::uint32_t packed_mouse_position(int x, int y);
 
 class MouseQueues {
 public:
-    // Queues the event at (x, y) of `kind` (0..mouse_kind_count-1) and gives
-    // the kind's handler (null: none), which the caller runs outside every
-    // lock of its own.
-    graphics_mouse_handler record(int kind, int x, int y);
+    // Queues the event numbered `number` at (x, y) of `kind`
+    // (0..mouse_kind_count-1) and gives the kind's handler (null: none).
+    graphics_mouse_handler record(int kind, int x, int y, std::uint64_t number);
 
-    bool waiting(int kind);
+    bool waiting(int kind) const;
+    // The packed positions queued for `kind`, oldest first, taking none.
+    std::vector<std::uint32_t> positions(int kind) const;
     // Takes the oldest event of `kind`; false when none waits.
-    bool take(int kind, int& x, int& y);
+    bool take(int kind, int& x, int& y, std::uint64_t& number);
+    // Forgets the event numbered `number` of `kind`, if it is still queued.
+    void forget(int kind, std::uint64_t number);
     void clear(int kind);
     void keep_all(int kind, bool keep);
     void set_handler(int kind, graphics_mouse_handler handler);
 
 private:
-    std::mutex lock_;
-    std::deque<std::uint32_t> queues_[mouse_kind_count];  // packed positions
+    struct Entry {
+        std::uint32_t position;  // packed
+        std::uint64_t number;
+    };
+    std::deque<Entry> queues_[mouse_kind_count];
     bool keep_all_[mouse_kind_count] = {};
     graphics_mouse_handler handlers_[mouse_kind_count] = {};
 };

@@ -4,8 +4,9 @@
 // Threads: the drawing state is written and read by public calls only, under
 // the library lock (core/library_lock.h), whatever thread makes them (a
 // mouse handler's calls on the window thread too). The window thread's own
-// code reads the fixed fields, the page numbers and the mouse position, and
-// writes the error code (atomic), and nothing else here.
+// code reads the fixed fields, the page numbers and the mouse position,
+// writes the error code (atomic), and pushes into `events` (locked by
+// itself), and nothing else here.
 #ifndef GRAPHICS_CORE_WINDOW_STATE_H
 #define GRAPHICS_CORE_WINDOW_STATE_H
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "core/window_events.h"
 #include "graphics.h"  // HWND, as an opaque handle
 
 struct WindowPlatform;  // the backend's part of a window
@@ -141,6 +143,12 @@ struct WindowState {
     std::atomic<std::uint32_t> mouse_position{0};
     short mouse_x() const { return static_cast<short>(mouse_position.load() & 0xFFFF); }
     short mouse_y() const { return static_cast<short>(mouse_position.load() >> 16); }
+
+    // ---- Input as the program takes it ---------------------------------------
+    // The ordered event queue, read_key's keys, the mouse queues and the keys
+    // pressed since last asked: pushed by the backend's input thread, taken
+    // by the program's threads, guarded by its own lock (core/window_events.h).
+    WindowEvents events;
 };
 
 #endif

@@ -133,11 +133,6 @@ void close_window(int number) {
     close_registered_window(number == -1 ? library.current_window : number);
 }
 
-int read_key() {
-    const LibraryGuard guard;
-    return platform_read_key(*current_window_state(nullptr));
-}
-
 bool is_window_open(int number) {
     const LibraryGuard guard;
     return number >= 0 && number < library.window_count && library.window_handles[number];
@@ -152,10 +147,8 @@ bool set_current_window(int number) {
 
 bool close_requested() {
     const LibraryGuard guard;
-    return current_window_state(nullptr)->close_requested.exchange(false);
-}
-
-bool key_waiting() {
-    const LibraryGuard guard;
-    return platform_key_waiting(*current_window_state(nullptr));
+    WindowState& state = *current_window_state(nullptr);
+    if (!state.close_requested.exchange(false)) return false;
+    state.events.forget_close_requests();  // seen through this road
+    return true;
 }

@@ -327,6 +327,12 @@ GRAPHICS_API int text_height(const char* text);
 // Returns the next key byte typed into the current window, waiting for one (special keys: 0, scan code).
 GRAPHICS_API int read_key(void);
 
+// Returns the next key typed into the current window as one number, waiting
+// for one: a character (1..255), or for a special key its GRAPHICS_KEY_ number
+// (256 plus the scan code). It shares read_key's queue: a key taken by either
+// is gone for both. 0 when the window closes while it waits.
+GRAPHICS_API int read_key_code(void);
+
 // True when read_key would return at once; never waits and takes no key.
 GRAPHICS_API bool key_waiting(void);
 
@@ -389,6 +395,61 @@ GRAPHICS_API int get_mouse_wheel(void);
 
 // Sets the current window's wheel count back to 0.
 GRAPHICS_API void reset_mouse_wheel(void);
+
+// ---- Events --------------------------------------------------------------------
+// Each window keeps its keys, mouse events, wheel turns, close requests and
+// focus changes in one queue, in the order they happened. It holds at most
+// GRAPHICS_EVENT_CAPACITY events: when a program does not read them, the
+// oldest is dropped for each new one, and the next event taken says in `lost`
+// how many were dropped. An event is taken once, by whichever road takes it
+// first: a key typed taken here is gone from read_key's queue and a key read
+// with read_key or read_key_code is gone from here; the same holds for a
+// mouse event and its kind's queue (get_mouse_click), and for a close request
+// and close_requested. clear_mouse_clicks empties only its kind's queue.
+// key_down, key_pressed, key_released, mouse_button_down and the wheel count
+// are states, not queues: the event queue neither reads nor changes them.
+
+#define GRAPHICS_EVENT_CAPACITY 1024
+
+// Kinds of events: the ten mouse kinds keep their MOUSE_ numbers.
+#define GRAPHICS_EVENT_KEY_TYPED 10     /* a character or special key, as read_key_code gives it */
+#define GRAPHICS_EVENT_KEY_DOWN 11      /* a key of key_down pressed (not its repeats) */
+#define GRAPHICS_EVENT_KEY_UP 12        /* and released */
+#define GRAPHICS_EVENT_WHEEL 13         /* the wheel turned by `wheel` notches */
+#define GRAPHICS_EVENT_CLOSE_REQUEST 14 /* the close control of a window without close_exits */
+#define GRAPHICS_EVENT_FOCUS_GAINED 15  /* the window got the keyboard */
+#define GRAPHICS_EVENT_FOCUS_LOST 16    /* and lost it: every key and button counts as up */
+
+typedef struct graphics_event {
+    int kind;     /* MOUSE_MOVE..MOUSE_MIDDLE_DOUBLE_CLICK or a GRAPHICS_EVENT_ kind */
+    int key;      /* key typed: the first byte read_key gives (0 for a special key) */
+    int code;     /* key typed: read_key_code's number; key down or up: the key's
+                     number of key_down (letters upper case); otherwise 0 */
+    int x, y;     /* the mouse position (client-area pixels) when it happened */
+    int buttons;  /* buttons held just after it: 1 left, 2 right, 4 middle */
+    int wheel;    /* wheel: notches turned, away from the user positive */
+    int window;   /* the window's number */
+    int lost;     /* events dropped (queue full) before this one since the last taken */
+} graphics_event;
+
+// Takes the current window's oldest event into *event without waiting; false
+// when none is queued (*event is then left as it was).
+GRAPHICS_API bool poll_event(graphics_event* event);
+
+// Takes the current window's oldest event into *event, waiting up to
+// timeout_ms milliseconds for one (0: not at all, negative: as long as it
+// takes). False when none came in time, or when the window was closed while
+// it waited (-16 recorded on the window then). Other threads' calls go on
+// while it waits.
+GRAPHICS_API bool wait_event(graphics_event* event, int timeout_ms);
+
+// True when `key` (a number of key_down) went down in the current window
+// since the last key_pressed about that key (or since the window opened);
+// asking clears it. A press shorter than a frame counts.
+GRAPHICS_API bool key_pressed(int key);
+
+// The same for the key going up.
+GRAPHICS_API bool key_released(int key);
 
 // ---- Errors --------------------------------------------------------------------
 // Every code a call records, as X(name, code, message): the constants below

@@ -210,3 +210,59 @@ TEST_F(Sdl2Input, TheWheelCountsNotchesUntilReset) {
 }
 
 }  // namespace
+
+namespace {
+
+// The event queue with real input: a key typed after a mouse release comes
+// after it, at its position, with the numbers of key_down and read_key_code.
+TEST_F(Sdl2Input, AKeyTypedAfterAMouseReleaseComesAfterItInTheEventQueue) {
+    click(1, 70, 80);
+    ASSERT_TRUE(xdotool("key --clearmodifiers x Up"));
+    struct Expected {
+        int kind, code;
+    };
+    const Expected expected[] = {
+        {MOUSE_LEFT_DOWN, 0},
+        {MOUSE_LEFT_UP, 0},
+        {GRAPHICS_EVENT_KEY_DOWN, 'X'},
+        {GRAPHICS_EVENT_KEY_TYPED, 'x'},
+        {GRAPHICS_EVENT_KEY_UP, 'X'},
+        {GRAPHICS_EVENT_KEY_DOWN, GRAPHICS_KEY_UP},
+        {GRAPHICS_EVENT_KEY_TYPED, GRAPHICS_KEY_UP},
+        {GRAPHICS_EVENT_KEY_UP, GRAPHICS_KEY_UP},
+    };
+    std::vector<graphics_event> events;
+    graphics_event event;
+    while (events.size() < std::size(expected) && wait_event(&event, 3000)) {
+        if (event.kind == MOUSE_MOVE || event.kind == GRAPHICS_EVENT_FOCUS_GAINED ||
+            event.kind == GRAPHICS_EVENT_FOCUS_LOST)
+            continue;
+        events.push_back(event);
+    }
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE("event " + std::to_string(i));
+        EXPECT_EQ(events[i].kind, expected[i].kind);
+        EXPECT_EQ(events[i].code, expected[i].code);
+    }
+    EXPECT_EQ(events[0].buttons, 1);
+    EXPECT_EQ(events[1].buttons, 0);
+    EXPECT_EQ(events[3].x, 70);
+    EXPECT_EQ(events[3].y, 80);
+    EXPECT_FALSE(key_waiting());  // taken as events, gone from read_key's queue
+}
+
+TEST_F(Sdl2Input, ReadKeyCodeAndKeysPerFrameSeeRealKeys) {
+    ASSERT_TRUE(xdotool("key --clearmodifiers a Escape Left F1 Delete"));
+    ASSERT_TRUE(eventually([] { return key_waiting(); }));
+    const int expected[] = {'a', GRAPHICS_KEY_ESCAPE, GRAPHICS_KEY_LEFT, GRAPHICS_KEY_F1,
+                            GRAPHICS_KEY_DELETE};
+    for (int code : expected) EXPECT_EQ(read_key_code(), code);
+    EXPECT_TRUE(key_pressed(GRAPHICS_KEY_LEFT));
+    EXPECT_TRUE(key_released(GRAPHICS_KEY_LEFT));
+    EXPECT_FALSE(key_pressed(GRAPHICS_KEY_LEFT));  // once per press
+    EXPECT_TRUE(key_pressed('A'));
+    EXPECT_FALSE(key_pressed('B'));
+}
+
+}  // namespace

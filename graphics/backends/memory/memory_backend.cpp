@@ -13,10 +13,16 @@ namespace {
 std::mutex clock_lock;
 double clock_ms = 0;
 
+// The record of an open window by its number, or null.
+WindowState* open_window_record(int window) {
+    if (!is_window_open(window)) return nullptr;
+    return library.window_records[static_cast<std::size_t>(window)];
+}
+
 // The backend's part of an open window by its number, or null.
 WindowPlatform* open_window_part(int window) {
-    if (!is_window_open(window)) return nullptr;
-    return library.window_records[static_cast<std::size_t>(window)]->platform;
+    WindowState* state = open_window_record(window);
+    return state ? state->platform : nullptr;
 }
 
 bool open(WindowState& state) {
@@ -29,6 +35,8 @@ bool open(WindowState& state) {
     // The registry marks open windows by a handle that is not null: the
     // window's own part stands for one, never used as a system's.
     state.hwnd = reinterpret_cast<HWND>(state.platform);
+    // Nobody types but the calls below: a key read with nothing typed ends.
+    state.events.set_key_reads_wait(false);
     return true;
 }
 
@@ -42,7 +50,10 @@ void release_record(WindowState& state) {
 
 // Nothing runs for the window: the registry's hold is the last but for
 // calls that hold the record for a moment.
-void close(WindowState& state) { release_record(state); }
+void close(WindowState& state) {
+    input_window_gone(state);
+    release_record(state);
+}
 
 // No screen: the error box's text has nowhere to go but the standard error
 // stream of a test run, which is where a program's own failures go too.
@@ -61,22 +72,6 @@ void queue_repaint(WindowState& state, const Box*) {
     ++state.platform->repaints_queued;
 }
 
-// Nobody types into a window with no screen but the calls above: a read_key
-// with no key queued returns 0 at once instead of waiting for ever.
-int read_key(WindowState& state) {
-    const std::lock_guard<std::mutex> hold(state.platform->lock);
-    std::deque<unsigned char>& keys = state.platform->keys;
-    if (keys.empty()) return 0;
-    const int key = keys.front();
-    keys.pop_front();
-    return key;
-}
-
-bool key_waiting(WindowState& state) {
-    const std::lock_guard<std::mutex> hold(state.platform->lock);
-    return !state.platform->keys.empty();
-}
-
 bool known_key(int key) { return key >= 0 && key < 512; }
 
 int key_state(WindowState& state, int key) {
@@ -88,24 +83,6 @@ int key_state(WindowState& state, int key) {
 bool mouse_button_down(WindowState& state, int button) {
     const std::lock_guard<std::mutex> hold(state.platform->lock);
     return state.platform->buttons_down[button];
-}
-
-bool mouse_event_waiting(WindowState& state, int kind) {
-    return state.platform->mouse.waiting(kind);
-}
-
-bool take_mouse_event(WindowState& state, int kind, int& x, int& y) {
-    return state.platform->mouse.take(kind, x, y);
-}
-
-void clear_mouse_events(WindowState& state, int kind) { state.platform->mouse.clear(kind); }
-
-void keep_mouse_events(WindowState& state, int kind, bool keep_all) {
-    state.platform->mouse.keep_all(kind, keep_all);
-}
-
-void set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler) {
-    state.platform->mouse.set_handler(kind, handler);
 }
 
 int mouse_wheel(WindowState& state, bool reset) {
@@ -157,15 +134,8 @@ const Backend memory_backend = {
     error_box,
     show_visual_page,
     queue_repaint,
-    read_key,
-    key_waiting,
     key_state,
     mouse_button_down,
-    mouse_event_waiting,
-    take_mouse_event,
-    clear_mouse_events,
-    keep_mouse_events,
-    set_mouse_handler,
     mouse_wheel,
     now_ms,
     sleep_until,
@@ -186,22 +156,23 @@ const Backend memory_backend = {
     nullptr,
 };
 
-bool memory_type_key(int window, int byte) {
-    WindowPlatform* part = open_window_part(window);
-    if (!part || byte < 1 || byte > 255) return false;
-    const std::lock_guard<std::mutex> hold(part->lock);
-    part->keys.push_back(static_cast<unsigned char>(byte));
+bool memory_type_key(int window, int code) {
+    WindowState* state = open_window_record(window);
+    if (!state || code < 1 || code > 511 || code == 256) return false;
+    input_key_typed(*state, code);
     return true;
 }
 
 bool memory_set_key_down(int window, int key, bool down) {
     WindowPlatform* part = open_window_part(window);
     if (!part || !known_key(key)) return false;
-    const std::lock_guard<std::mutex> hold(part->lock);
-    if (down)
-        part->keys_down.insert(key);
-    else
-        part->keys_down.erase(key);
+    bool changed;
+    {
+        const std::lock_guard<std::mutex> hold(part->lock);
+        changed = down ? part->keys_down.insert(key).second : part->keys_down.erase(key) != 0;
+    }
+    // A key pressed while down is a repeat: not reported.
+    if (changed) input_key_changed(*open_window_record(window), key, down);
     return true;
 }
 
@@ -216,19 +187,47 @@ bool memory_set_button_down(int window, int button, bool down) {
 bool memory_mouse_event(int window, int kind, int x, int y) {
     WindowPlatform* part = open_window_part(window);
     if (!part || kind < 0 || kind >= mouse_kind_count) return false;
-    const std::uint32_t packed = packed_mouse_position(x, y);
-    const graphics_mouse_handler handler = part->mouse.record(kind, x, y);
-    library.window_records[static_cast<std::size_t>(window)]->mouse_position = packed;
-    // Outside the queues' lock: the handler may draw and read the queues.
-    if (handler) handler(static_cast<short>(packed & 0xFFFF), static_cast<short>(packed >> 16));
+    int buttons = 0;
+    {
+        const std::lock_guard<std::mutex> hold(part->lock);
+        for (int button = 0; button < 3; ++button)
+            if (part->buttons_down[button]) buttons |= 1 << button;
+    }
+    const graphics_mouse_handler handler =
+        input_mouse(*open_window_record(window), kind, static_cast<short>(x), static_cast<short>(y), buttons);
+    // Outside every lock: the handler may draw and read the queues.
+    if (handler) handler(static_cast<short>(x), static_cast<short>(y));
     return true;
 }
 
 bool memory_turn_wheel(int window, int notches) {
     WindowPlatform* part = open_window_part(window);
     if (!part) return false;
-    const std::lock_guard<std::mutex> hold(part->lock);
-    part->wheel_notches += notches;
+    {
+        const std::lock_guard<std::mutex> hold(part->lock);
+        part->wheel_notches += notches;
+    }
+    input_wheel(*open_window_record(window), notches);
+    return true;
+}
+
+bool memory_set_focus(int window, bool gained) {
+    WindowState* state = open_window_record(window);
+    if (!state) return false;
+    if (!gained) {
+        // As a window system does: what was held counts as up.
+        const std::lock_guard<std::mutex> hold(state->platform->lock);
+        state->platform->keys_down.clear();
+        for (bool& button : state->platform->buttons_down) button = false;
+    }
+    input_focus(*state, gained);
+    return true;
+}
+
+bool memory_request_close(int window) {
+    WindowState* state = open_window_record(window);
+    if (!state) return false;
+    input_close_request(*state);
     return true;
 }
 

@@ -17,21 +17,30 @@
 
 extern const Backend memory_backend;
 
-// Queues a key byte (1..255) for read_key.
-bool memory_type_key(int window, int byte);
+// Types a key: a character byte (1..255), or 256 + the scan code of a
+// special key (read_key then gives 0 and the scan code).
+bool memory_type_key(int window, int code);
 
-// Holds a key of key_down (a key number of graphics.h) down or lets it up.
+// Holds a key of key_down (a key number of graphics.h) down or lets it up;
+// a change (not a repeat) is a key-down or key-up event.
 bool memory_set_key_down(int window, int key, bool down);
 
 // Holds mouse button 0..2 (left, right, middle) down or lets it up.
 bool memory_set_button_down(int window, int button, bool down);
 
-// A mouse event of kind 0..9 at (x, y): queued, made the last position, and
+// A mouse event of kind 0..9 at (x, y), with the buttons held as
+// memory_set_button_down left them: queued, made the last position, and
 // given to the kind's handler, if any, on the calling thread.
 bool memory_mouse_event(int window, int kind, int x, int y);
 
 // Turns the wheel by whole notches (negative: towards the user).
 bool memory_turn_wheel(int window, int notches);
+
+// The window gets or loses the keyboard; losing it lets every key and button up.
+bool memory_set_focus(int window, bool gained);
+
+// The user asks to close the window (its close control).
+bool memory_request_close(int window);
 
 // How often the window's visual page was shown whole (flips, refreshes) and
 // how many repaints were asked for since it opened; -1 when it is not open.

@@ -141,7 +141,7 @@ private:
                 }
                 // The window stays; the program learns of the request from
                 // close_requested and closes it when it chooses.
-                state->close_requested = true;
+                input_close_request(*state);
                 break;
             default:
                 record_input_event(*state, event);

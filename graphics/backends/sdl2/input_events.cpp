@@ -43,18 +43,9 @@ int control_byte(const SDL_Keysym& key) {
     return -1;
 }
 
-void queue_bytes(WindowPlatform& platform, const unsigned char* bytes, int count) {
-    {
-        const std::lock_guard<std::mutex> hold(platform.input_lock);
-        for (int i = 0; i < count; ++i) platform.keys.push_back(bytes[i]);
-    }
-    platform.key_ready.notify_all();
-}
-
-// The bytes of typed text: each character of the Latin-1 range as its byte,
+// The keys of typed text: each character of the Latin-1 range as its byte,
 // any other as '?', as a program of the Windows build reads them.
-void queue_text(WindowPlatform& platform, const char* text) {
-    unsigned char bytes[SDL_TEXTINPUTEVENT_TEXT_SIZE];
+void queue_text(WindowState& state, const char* text) {
     int count = 0;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (*p && count < SDL_TEXTINPUTEVENT_TEXT_SIZE) {
@@ -65,9 +56,9 @@ void queue_text(WindowPlatform& platform, const char* text) {
         else if (code >= 0xC0) { code &= 0x1F; extra = 1; }
         ++p;
         for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) code = (code << 6) | (*p & 0x3Fu);
-        bytes[count++] = code < 256 ? static_cast<unsigned char>(code) : '?';
+        input_key_typed(state, code < 256 ? static_cast<int>(code) : '?');
+        ++count;
     }
-    queue_bytes(platform, bytes, count);
 }
 
 void release_everything(WindowPlatform& platform) {
@@ -75,9 +66,17 @@ void release_everything(WindowPlatform& platform) {
     for (std::atomic<bool>& button : platform.buttons_down) button.store(false);
 }
 
+// Buttons held, as the event queue gives them: 1 left, 2 right, 4 middle.
+int buttons_held(const WindowPlatform& platform) {
+    int buttons = 0;
+    for (int button = 0; button < mouse_button_count; ++button)
+        if (platform.buttons_down[button].load()) buttons |= 1 << button;
+    return buttons;
+}
+
 void record_mouse(WindowState& state, int kind, int x, int y) {
-    const graphics_mouse_handler handler = state.platform->mouse.record(kind, x, y);
-    state.mouse_position = packed_mouse_position(x, y);
+    const graphics_mouse_handler handler =
+        input_mouse(state, kind, x, y, buttons_held(*state.platform));
     if (handler) queue_handler_call(handler, static_cast<short>(x), static_cast<short>(y));
 }
 
@@ -127,27 +126,29 @@ void record_input_event(WindowState& state, const SDL_Event& event) {
     case SDL_KEYDOWN: {
         const SDL_Keysym& key = event.key.keysym;
         const int number = key_number_of(key.scancode);
-        if (number >= 0) platform.keys_down[number].store(true);
+        if (number >= 0) {
+            platform.keys_down[number].store(true);
+            if (!event.key.repeat) input_key_changed(state, number, true);
+        }
         const int scan_code = special_scan_code(key.scancode, key.mod);
         if (scan_code >= 0) {
-            const unsigned char pair[2] = {0, static_cast<unsigned char>(scan_code)};
-            queue_bytes(platform, pair, 2);
+            input_key_typed(state, 256 + scan_code);
         } else {
             const int control = control_byte(key);
-            if (control >= 0) {
-                const unsigned char byte = static_cast<unsigned char>(control);
-                queue_bytes(platform, &byte, 1);
-            }
+            if (control >= 0) input_key_typed(state, control);
         }
         return;
     }
     case SDL_KEYUP: {
         const int number = key_number_of(event.key.keysym.scancode);
-        if (number >= 0) platform.keys_down[number].store(false);
+        if (number >= 0) {
+            platform.keys_down[number].store(false);
+            input_key_changed(state, number, false);
+        }
         return;
     }
     case SDL_TEXTINPUT:
-        queue_text(platform, event.text.text);
+        queue_text(state, event.text.text);
         return;
     case SDL_MOUSEMOTION:
         record_mouse(state, MOUSE_MOVE, event.motion.x, event.motion.y);
@@ -173,10 +174,16 @@ void record_input_event(WindowState& state, const SDL_Event& event) {
         int notches = event.wheel.y;
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
         platform.wheel_notches.fetch_add(notches);
+        input_wheel(state, notches);
         return;
     }
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_everything(platform);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            release_everything(platform);
+            input_focus(state, false);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            input_focus(state, true);
+        }
         return;
     }
 }

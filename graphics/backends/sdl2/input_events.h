@@ -1,6 +1,6 @@
-// What the event thread makes of SDL's keyboard and mouse events: key bytes
-// for read_key, keys and buttons held, the mouse queues and handlers, the
-// wheel.
+// What the event thread makes of SDL's keyboard and mouse events: the keys
+// and buttons held and the wheel, kept here, and the record's event queue,
+// typed keys and mouse queues (core/window_events.h), pushed into.
 #ifndef GRAPHICS_BACKENDS_SDL2_INPUT_EVENTS_H
 #define GRAPHICS_BACKENDS_SDL2_INPUT_EVENTS_H
 

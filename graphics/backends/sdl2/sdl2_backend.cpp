@@ -63,11 +63,7 @@ bool open(WindowState& state) {
 
 void close(WindowState& state) {
     run_on_event_thread([&] { destroy_sdl_window(state); });
-    {
-        const std::lock_guard<std::mutex> hold(state.platform->input_lock);
-        state.platform->closed = true;
-    }
-    state.platform->key_ready.notify_all();
+    input_window_gone(state);
     release_record(state);
 }
 
@@ -90,33 +86,6 @@ void queue_repaint(WindowState& state, const Box*) {
     if (!state.platform->repaint_wanted.exchange(true)) wake_event_thread();
 }
 
-int read_key(WindowState& state) {
-    // A close on another thread must not free what this read waits on.
-    hold_record(state);
-    WindowPlatform& platform = *state.platform;
-    int key = 0;
-    bool ended;
-    {
-        // Other threads' calls go on while this one waits (a close among them).
-        const LibraryUnlock unlocked;
-        std::unique_lock<std::mutex> hold(platform.input_lock);
-        platform.key_ready.wait(hold, [&] { return !platform.keys.empty() || platform.closed; });
-        ended = platform.keys.empty();
-        if (!ended) {
-            key = static_cast<signed char>(platform.keys.front());
-            platform.keys.pop_front();
-        }
-    }
-    if (ended) record_error(state, error_code::window_closed);
-    release_record(state);
-    return key;
-}
-
-bool key_waiting(WindowState& state) {
-    const std::lock_guard<std::mutex> hold(state.platform->input_lock);
-    return !state.platform->keys.empty();
-}
-
 int key_state(WindowState& state, int key) {
     const int number = known_key_number(key);
     if (number < 0) return -1;
@@ -125,24 +94,6 @@ int key_state(WindowState& state, int key) {
 
 bool mouse_button_down(WindowState& state, int button) {
     return state.platform->buttons_down[button].load();
-}
-
-bool mouse_event_waiting(WindowState& state, int kind) {
-    return state.platform->mouse.waiting(kind);
-}
-
-bool take_mouse_event(WindowState& state, int kind, int& x, int& y) {
-    return state.platform->mouse.take(kind, x, y);
-}
-
-void clear_mouse_events(WindowState& state, int kind) { state.platform->mouse.clear(kind); }
-
-void keep_mouse_events(WindowState& state, int kind, bool keep_all) {
-    state.platform->mouse.keep_all(kind, keep_all);
-}
-
-void set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler) {
-    state.platform->mouse.set_handler(kind, handler);
 }
 
 int mouse_wheel(WindowState& state, bool reset) {
@@ -186,15 +137,8 @@ const Backend sdl2_backend = {
     error_box,
     show_visual_page,
     queue_repaint,
-    read_key,
-    key_waiting,
     key_state,
     mouse_button_down,
-    mouse_event_waiting,
-    take_mouse_event,
-    clear_mouse_events,
-    keep_mouse_events,
-    set_mouse_handler,
     mouse_wheel,
     now_ms,
     sleep_until,

@@ -1,16 +1,12 @@
 // The SDL2 backend's part of a window. The SDL objects belong to the event
-// thread alone; the input records are written by it and read by the
-// program's threads under `input_lock` (or as atomics).
+// thread alone; the input states are written by it and read by the
+// program's threads as atomics.
 #ifndef GRAPHICS_BACKENDS_SDL2_SDL2_WINDOW_H
 #define GRAPHICS_BACKENDS_SDL2_SDL2_WINDOW_H
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 
-#include "core/mouse_queues.h"
 #include "core/window_state.h"
 #include "graphics.h"
 
@@ -20,11 +16,11 @@ struct SDL_Texture;
 
 constexpr int mouse_button_count = 3;
 // Key numbers of key_down: characters below 256, 256 + scan code above.
-constexpr int key_number_count = 512;
+constexpr int key_number_count = key_number_limit;
 
 struct WindowPlatform {
     // Holders of the record: the registry until close_window, and each
-    // read_key waiting on it. The last one frees the record.
+    // key read or event wait waiting on it. The last one frees the record.
     std::atomic<int> holders{1};
 
     // ---- Event thread only --------------------------------------------------
@@ -37,13 +33,8 @@ struct WindowPlatform {
     // Set by any thread: the visual page is to be shown at the next frame.
     std::atomic<bool> repaint_wanted{false};
 
-    // ---- Input ----------------------------------------------------------------
-    std::mutex input_lock;
-    std::condition_variable key_ready;
-    std::deque<unsigned char> keys;  // bytes for read_key
-    bool closed = false;             // the window is gone: read_key ends
-    MouseQueues mouse;  // locked by itself
-
+    // ---- Input states: written by the event thread (the queues are the
+    // record's, core/window_events.h) -----------------------------------------
     std::atomic<bool> keys_down[key_number_count] = {};
     std::atomic<bool> buttons_down[mouse_button_count] = {};
     std::atomic<int> wheel_notches{0};

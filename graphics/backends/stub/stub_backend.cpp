@@ -29,15 +29,8 @@ void release_record(WindowState&) {}
 void error_box(const char*) {}
 bool show_visual_page(WindowState&) { return true; }
 void queue_repaint(WindowState&, const Box*) {}
-int read_key(WindowState&) { return 0; }
-bool key_waiting(WindowState&) { return false; }
 int key_state(WindowState&, int) { return -1; }
 bool mouse_button_down(WindowState&, int) { return false; }
-bool mouse_event_waiting(WindowState&, int) { return false; }
-bool take_mouse_event(WindowState&, int, int&, int&) { return false; }
-void clear_mouse_events(WindowState&, int) {}
-void keep_mouse_events(WindowState&, int, bool) {}
-void set_mouse_handler(WindowState&, int, graphics_mouse_handler) {}
 int mouse_wheel(WindowState&, bool) { return 0; }
 double now_ms() { return 0; }
 void sleep_until(double) {}
@@ -71,15 +64,8 @@ const Backend stub_backend = {
     error_box,
     show_visual_page,
     queue_repaint,
-    read_key,
-    key_waiting,
     key_state,
     mouse_button_down,
-    mouse_event_waiting,
-    take_mouse_event,
-    clear_mouse_events,
-    keep_mouse_events,
-    set_mouse_handler,
     mouse_wheel,
     now_ms,
     sleep_until,

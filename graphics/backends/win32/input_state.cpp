@@ -67,6 +67,43 @@ int virtual_key_for(int key) {
     return -1;
 }
 
+int key_number_of_virtual_key(unsigned virtual_key) {
+    if ((virtual_key >= 'A' && virtual_key <= 'Z') || (virtual_key >= '0' && virtual_key <= '9'))
+        return static_cast<int>(virtual_key);
+    switch (virtual_key) {
+    case VK_RETURN: return GRAPHICS_KEY_ENTER;
+    case VK_ESCAPE: return GRAPHICS_KEY_ESCAPE;
+    case VK_SPACE: return GRAPHICS_KEY_SPACE;
+    }
+    const int scan_code = special_key_scan_code(virtual_key);
+    return scan_code >= 0 ? 256 + scan_code : -1;
+}
+
+void report_input_event(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        constexpr LPARAM was_down = LPARAM{1} << 30;  // a repeat of a held key
+        const int key = key_number_of_virtual_key(static_cast<unsigned>(wparam & 0xFF));
+        if (key >= 0 && !(lparam & was_down)) input_key_changed(state, key, true);
+        return;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        const int key = key_number_of_virtual_key(static_cast<unsigned>(wparam & 0xFF));
+        if (key >= 0) input_key_changed(state, key, false);
+        return;
+    }
+    case WM_MOUSEWHEEL: {
+        const int notches = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+        if (notches != 0) input_wheel(state, notches);
+        return;
+    }
+    case WM_SETFOCUS: input_focus(state, true); return;
+    case WM_KILLFOCUS: input_focus(state, false); return;
+    }
+}
+
 int win32_key_state(WindowState& state, int key) {
     const int virtual_key = virtual_key_for(key);
     if (virtual_key < 0) return -1;

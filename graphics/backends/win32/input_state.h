@@ -29,4 +29,15 @@ void track_input_state(InputState& input, UINT message, WPARAM wparam);
 // or -1 when the number names no key.
 int virtual_key_for(int key);
 
+// The key number of graphics.h of a virtual-key code, or -1 when it has none.
+int key_number_of_virtual_key(unsigned virtual_key);
+
+struct WindowState;
+
+// Window thread, for every message: reports keys going down (first press
+// only, not its repeats) and up, wheel turns and focus changes to the
+// record's event queue. Typed keys and mouse events are reported by their
+// own handlers (key_queue.h, mouse_events.h).
+void report_input_event(WindowState& state, UINT message, WPARAM wparam, LPARAM lparam);
+
 #endif

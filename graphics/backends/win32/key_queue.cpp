@@ -1,7 +1,4 @@
-#include "core/errors.h"
-#include "core/backend.h"
-#include "core/library_lock.h"
-#include "core/record_hold.h"
+#include "core/window_state.h"
 #include "backends/win32/key_queue.h"
 #include "backends/win32/platform_window.h"
 
@@ -22,37 +19,6 @@ constexpr SpecialKey special_keys[] = {
     {VK_F6, 0x40},    {VK_F7, 0x41},    {VK_F8, 0x42},     {VK_F9, 0x43},
 };
 
-// Appends `count` bytes `times` times over: a held key's message stands for
-// as many presses as its repeat count.
-void append_bytes(WindowPlatform& platform, const unsigned char* bytes, int count, unsigned times) {
-    {
-        const KeyQueueGuard guard(platform);
-        for (unsigned n = 0; n < times; ++n)
-            for (int i = 0; i < count; ++i) platform.key_queue.push_back(bytes[i]);
-    }
-    SetEvent(platform.key_event);
-}
-
-// What a look at the key queue found.
-enum class KeyLook { key, closed, nothing };
-
-// Takes the first queued byte into `key`, or says that the window is closed
-// with nothing queued, or that there is nothing yet. The event is set again
-// while something is left or the window is closed, so that every other
-// reader of the window wakes too.
-KeyLook look_for_key(WindowPlatform& state, int& key) {
-    const KeyQueueGuard guard(state);
-    if (state.key_queue.empty()) {
-        if (!state.closed) return KeyLook::nothing;
-        SetEvent(state.key_event);
-        return KeyLook::closed;
-    }
-    key = static_cast<signed char>(state.key_queue.front());
-    state.key_queue.pop_front();
-    if (!state.key_queue.empty()) SetEvent(state.key_event);
-    return KeyLook::key;
-}
-
 // Presses a key message stands for: its repeat count, at least one.
 unsigned presses(unsigned short repeat_count) { return repeat_count ? repeat_count : 1u; }
 
@@ -71,49 +37,23 @@ int special_key_virtual_key(int scan_code) {
 }
 
 void queue_char(WindowState& state, WPARAM character, unsigned short repeat_count) {
-    WindowPlatform& platform = platform_of(state);
     HWND window = state.hwnd;
     const unsigned char key_byte = static_cast<unsigned char>(character & 0xFF);
-    append_bytes(platform, &key_byte, 1, presses(repeat_count));
+    // A character 0 (typed with Ctrl+2 on some layouts) would read as the
+    // first byte of a special key: it types nothing.
+    if (key_byte != 0)
+        for (unsigned n = presses(repeat_count); n > 0; --n) input_key_typed(state, key_byte);
     const WPARAM widened = static_cast<WPARAM>(static_cast<LONG_PTR>(static_cast<signed char>(key_byte)));
     DefWindowProcA(window, WM_CHAR, widened, static_cast<LPARAM>(static_cast<unsigned short>(repeat_count)));
 }
 
 void queue_special_key(WindowState& state, WPARAM virtual_key, unsigned short repeat_count,
                        unsigned short key_data) {
-    WindowPlatform& platform = platform_of(state);
     HWND window = state.hwnd;
     const int scan_code = special_key_scan_code(static_cast<unsigned>(virtual_key));
-    if (scan_code >= 0) {
-        const unsigned char pair[2] = {0, static_cast<unsigned char>(scan_code)};
-        append_bytes(platform, pair, 2, presses(repeat_count));
-    }
+    if (scan_code >= 0)
+        for (unsigned n = presses(repeat_count); n > 0; --n) input_key_typed(state, 256 + scan_code);
     const LPARAM original = static_cast<LPARAM>(
         (static_cast<DWORD>(key_data) << 16) | static_cast<unsigned short>(repeat_count));
     DefWindowProcA(window, WM_KEYDOWN, virtual_key, original);
-}
-
-int win32_read_key(WindowState& record) {
-    // Called under the library lock. The hold keeps the record while the
-    // lock is let go for the wait: a close on another thread wakes the wait
-    // (the window is then closed), it does not free what it waits on.
-    const RecordHold hold(record);
-    WindowPlatform& platform = platform_of(record);
-    int key = 0;
-    KeyLook look;
-    {
-        const LibraryUnlock unlocked;
-        // The event is auto-reset and may be left set by a byte already
-        // taken: a wake-up that finds nothing waits again.
-        while ((look = look_for_key(platform, key)) == KeyLook::nothing)
-            WaitForSingleObject(platform.key_event, INFINITE);
-    }
-    if (look == KeyLook::closed) record_error(record, error_code::window_closed);
-    return key;
-}
-
-bool win32_key_waiting(WindowState& record) {
-    WindowPlatform& platform = platform_of(record);
-    const KeyQueueGuard guard(platform);
-    return !platform.key_queue.empty();
 }

@@ -13,22 +13,17 @@ int mouse_kind_of(UINT message) {
 void record_mouse_event(WindowState& state, UINT message, LPARAM position) {
     const int kind = mouse_kind_of(message);
     if (kind < 0) return;
-    const std::uint32_t packed = static_cast<std::uint32_t>(position);
-    WindowPlatform& platform = platform_of(state);
-    MouseHandler handler;
-    {
-        const MouseGuard guard(platform);
-        MouseEventQueue& queue = platform.mouse_queues[kind];
-        if (!platform.mouse_keep[kind]) queue.clear();
-        queue.push_back(packed);
-        handler = platform.mouse_handlers[kind];
-    }
-    state.mouse_position = packed;
+    const int x = static_cast<short>(LOWORD(position));
+    const int y = static_cast<short>(HIWORD(position));
+    int buttons = 0;
+    const InputState& input = platform_of(state).input;
+    for (int button = 0; button < mouse_button_count; ++button)
+        if (input.buttons[button].load(std::memory_order_relaxed)) buttons |= 1 << button;
+    const graphics_mouse_handler handler = input_mouse(state, kind, x, y, buttons);
     // Outside every lock: the handler may draw (the painter runs on this same
     // thread, so it holds no page now) and read the queues. Its calls take
     // the library lock like any other thread's; this thread holds none.
-    if (handler)
-        handler(static_cast<short>(packed & 0xFFFF), static_cast<short>(packed >> 16));
+    if (handler) handler(x, y);
 }
 
 static_assert(MOUSE_MOVE == WM_MOUSEMOVE - WM_MOUSEMOVE &&
@@ -42,39 +37,3 @@ static_assert(MOUSE_MOVE == WM_MOUSEMOVE - WM_MOUSEMOVE &&
                   MOUSE_MIDDLE_UP == WM_MBUTTONUP - WM_MOUSEMOVE &&
                   MOUSE_MIDDLE_DOUBLE_CLICK == WM_MBUTTONDBLCLK - WM_MOUSEMOVE,
               "mouse kinds are numbered in the order of the platform's messages");
-
-bool win32_mouse_event_waiting(WindowState& state, int kind) {
-    WindowPlatform& platform = platform_of(state);
-    const MouseGuard guard(platform);
-    return !platform.mouse_queues[kind].empty();
-}
-
-bool win32_take_mouse_event(WindowState& state, int kind, int& x, int& y) {
-    WindowPlatform& platform = platform_of(state);
-    const MouseGuard guard(platform);
-    MouseEventQueue& queue = platform.mouse_queues[kind];
-    if (queue.empty()) return false;
-    const std::uint32_t packed = queue.front();
-    queue.pop_front();
-    x = static_cast<short>(packed & 0xFFFF);
-    y = static_cast<short>(packed >> 16);
-    return true;
-}
-
-void win32_clear_mouse_events(WindowState& state, int kind) {
-    WindowPlatform& platform = platform_of(state);
-    const MouseGuard guard(platform);
-    platform.mouse_queues[kind].clear();
-}
-
-void win32_keep_mouse_events(WindowState& state, int kind, bool keep_all) {
-    WindowPlatform& platform = platform_of(state);
-    const MouseGuard guard(platform);
-    platform.mouse_keep[kind] = keep_all;
-}
-
-void win32_set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler) {
-    WindowPlatform& platform = platform_of(state);
-    const MouseGuard guard(platform);
-    platform.mouse_handlers[kind] = handler;
-}

@@ -5,7 +5,6 @@
 WindowPlatform::WindowPlatform() = default;
 
 WindowPlatform::~WindowPlatform() {
-    if (key_event) CloseHandle(key_event);
     if (ready_event) CloseHandle(ready_event);
 }
 

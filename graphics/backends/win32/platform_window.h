@@ -16,7 +16,6 @@
 #include "backends/win32/mouse_events.h"
 #include "backends/win32/page_lock.h"
 #include "backends/win32/screen_refresh.h"
-#include "backends/win32/section_lock.h"
 
 // The pen, brush and font made from the record's drawing state, shared by the
 // four pages. Each is made once per change of its state (when a page is
@@ -98,20 +97,8 @@ struct WindowPlatform {
     // of the copy; released by that thread in platform_close_window.
     HDC shown_page_dc = nullptr;
 
-    // ---- Keyboard: guarded by key_lock (KeyQueueGuard); key_event is set
-    // when bytes arrive and when the window closes -------------------------
-    KeyQueue key_queue;
-    SectionLock key_lock;
-    HANDLE key_event = nullptr;
-
-    // ---- Mouse: written by the window thread; mouse_lock (MouseGuard)
-    // guards the queues, keep flags and handlers for every thread ----------
-    MouseEventQueue mouse_queues[mouse_kind_count];
-    bool mouse_keep[mouse_kind_count] = {};
-    MouseHandler mouse_handlers[mouse_kind_count] = {};
-    SectionLock mouse_lock;
-
-    // ---- Keys, buttons and wheel: written by the window thread ------------
+    // ---- Keys, buttons and wheel: written by the window thread (typed
+    // keys and mouse events go to the record's queues, core/window_events.h)
     InputState input;
 
     HANDLE ready_event = nullptr;  // set by the window thread once the window is shown
@@ -119,23 +106,11 @@ struct WindowPlatform {
     HANDLE thread = nullptr;       // the window thread; the registry's side closes it
 
     // ---- Lifetime ------------------------------------------------------------
-    // Holders of the record: the window thread, the registry, and each
-    // read_key waiting on the window. The last one to let go frees it.
+    // Holders of the record: the window thread, the registry, and each key
+    // read or event wait waiting on the window. The last one to let go frees it.
     std::atomic<int> holders{0};
-    // Set under key_lock once the window is destroyed: no key arrives any more.
+    // Set by the window thread once the window's resources are released.
     bool closed = false;
-};
-
-// Holds a window's key lock for a scope: the key queue and `closed`.
-class KeyQueueGuard : public SectionGuard {
-public:
-    explicit KeyQueueGuard(WindowPlatform& platform) : SectionGuard(platform.key_lock) {}
-};
-
-// Holds a window's mouse lock for a scope: its queues, keep flags and handlers.
-class MouseGuard : public SectionGuard {
-public:
-    explicit MouseGuard(WindowPlatform& platform) : SectionGuard(platform.mouse_lock) {}
 };
 
 // The platform part of a record.

@@ -19,16 +19,9 @@ void win32_reenter_library(int depth);
 void win32_error_box(const char* text);                  // error_box.cpp
 bool win32_show_visual_page(WindowState& state);         // page_display.cpp
 void win32_queue_repaint(WindowState& state, const Box* client_area);  // screen_refresh.cpp
-int win32_read_key(WindowState& state);                  // key_queue.cpp
-bool win32_key_waiting(WindowState& state);
 int win32_key_state(WindowState& state, int key);        // input_state.cpp
 bool win32_mouse_button_down(WindowState& state, int button);
 int win32_mouse_wheel(WindowState& state, bool reset);
-bool win32_mouse_event_waiting(WindowState& state, int kind);  // mouse_events.cpp
-bool win32_take_mouse_event(WindowState& state, int kind, int& x, int& y);
-void win32_clear_mouse_events(WindowState& state, int kind);
-void win32_keep_mouse_events(WindowState& state, int kind, bool keep_all);
-void win32_set_mouse_handler(WindowState& state, int kind, graphics_mouse_handler handler);
 double win32_now_ms();                                   // steady_clock.cpp
 void win32_sleep_until(double until_ms);
 bool win32_draw_text(WindowState& state, int x, int y, const char* text);  // drawing.cpp

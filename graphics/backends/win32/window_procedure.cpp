@@ -51,6 +51,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         return DefWindowProcA(window, message, wparam, lparam);
     }
     track_input_state(platform_of(*state).input, message, wparam);
+    report_input_event(*state, message, wparam, lparam);
     if (mouse_kind_of(message) >= 0) record_mouse_event(*state, message, lparam);
 
     switch (message) {
@@ -65,7 +66,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         if (state->close_exits) exit_process_after_file_commits(0);
         // The window stays; the program learns of the request from
         // close_requested and closes it when it chooses.
-        state->close_requested = true;
+        input_close_request(*state);
         return 1;
     case WM_NCHITTEST: {
         const LRESULT hit = DefWindowProcA(window, message, wparam, lparam);
@@ -129,11 +130,8 @@ void release_window_resources(WindowState& state) {
         }
     }
     KillTimer(state.hwnd, repaint_timer_id);
-    // A read_key waiting on the window wakes and sees it closed; the events
-    // themselves live as long as the record.
-    {
-        const KeyQueueGuard guard(platform);
-        platform.closed = true;
-    }
-    SetEvent(platform.key_event);
+    // A key read or event wait on the window wakes and sees it closed; the
+    // queues themselves live as long as the record.
+    platform.closed = true;
+    input_window_gone(state);
 }

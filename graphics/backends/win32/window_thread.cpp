@@ -144,7 +144,7 @@ DWORD WINAPI window_thread_main(LPVOID record) {
         DispatchMessageA(&message);
     }
     // A loop ended by a stray quit message leaves the pages: they go now,
-    // and a waiting read_key learns that no key will come.
+    // and the waits for its keys and events learn that none will come.
     if (!platform_of(state).closed) release_window_resources(state);
     // Detached first, so that the messages of its destruction find no record.
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
@@ -171,9 +171,8 @@ bool win32_open_window(WindowState& state) {
     }
     state.platform = platform;
     platform->holders = 2;  // the window thread's and the registry's
-    platform->key_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     platform->ready_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    if (!platform->key_event || !platform->ready_event) {
+    if (!platform->ready_event) {
         platform_error_box(nullptr);
         discard_record(&state);
         return false;

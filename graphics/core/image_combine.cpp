@@ -1,7 +1,5 @@
 #include "core/image_combine.h"
 
-#include <cstring>
-
 namespace {
 
 // One plain loop per operation, so each is a loop the compiler can widen.
@@ -18,9 +16,9 @@ void combine_row(std::uint32_t* page, const std::uint32_t* image, int count,
     using P = std::uint32_t;
     switch (operation) {
         case PutOperation::copy:
-            // The unused byte is never read from a page (reads mask it), so
-            // a copy is a plain copy of the row.
-            std::memcpy(page, image, static_cast<std::size_t>(count) * sizeof(P));
+            // A loop of its own rather than the runtime's memcpy, which is
+            // slower for rows this short on some runtimes (docs/performance.md).
+            combine_each(page, image, count, [](P, P i) { return i; });
             return;
         case PutOperation::exclusive_or:
             combine_each(page, image, count, [](P p, P i) { return p ^ i; });

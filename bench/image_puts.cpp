@@ -180,6 +180,15 @@ int main(int argc, char** argv) {
                     BitBlt(target.dc, i % 500, (i * 7) % 400, 64, 64, sheet_pixels.dc, (i % 4) * 64,
                            (i / 4 % 4) * 64, SRCCOPY);
                 });
+        // The same copy of a whole 64 x 64 image: what a put costs apart
+        // from taking a part.
+        RawPage block_pixels(64, 64);
+        graphics_image* block =
+            make_image(64, 64, [](int x, int y) { return 0xFF000000u | noise(x, y); }, block_pixels, false);
+        compare("whole 64 x 64 image (put_image) vs BitBlt", 1000, 1.3,
+                [&](int i) { put_image(i % 500, (i * 7) % 400, block, IMAGE_COPY); },
+                [&](int i) { BitBlt(target.dc, i % 500, (i * 7) % 400, 64, 64, block_pixels.dc, 0, 0, SRCCOPY); });
+        free_image(block);
         SetStretchBltMode(target.dc, COLORONCOLOR);
         compare("32 x 32 part to 128 x 128 vs StretchBlt", 400, 1.3,
                 [&](int i) {

@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 choose_archs
 arch=x86_64
 [ ${#run_archs[@]} -gt 1 ] && arch=i686
-benches=(graphics_bench pages_bench input_text_bench font_switch_bench shapes_bench image_bench raster_bench)
+benches=(graphics_bench pages_bench input_text_bench font_switch_bench shapes_bench image_bench image_puts_bench raster_bench)
 for bench in "${benches[@]}" window_cycles; do
   BUILD_TARGET=$bench "$root/scripts/build.sh" "$arch" >/dev/null
 done

@@ -338,12 +338,6 @@ enum class PageAccess {
 PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
                                      bool use_active_page, PixelImage& into);
 
-// Draws `image` on the active page with its top-left at viewport point
-// (x, y), combined by `operation`, clipped to the page and to the viewport
-// when it clips.
-PageAccess platform_put_image(WindowState& state, int x, int y, const PixelImage& image,
-                              PutOperation operation);
-
 // Writes `area` of the active or visual page as a 24-bit BMP file through
 // the backend's write_file; true when written. With report_failure, a
 // failure is shown in the error box.

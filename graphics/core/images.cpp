@@ -36,6 +36,8 @@ bool put_operation_for(int value, PutOperation& operation) {
         case IMAGE_OR: operation = PutOperation::inclusive_or; return true;
         case IMAGE_AND: operation = PutOperation::conjunction; return true;
         case IMAGE_NOT: operation = PutOperation::inverted_copy; return true;
+        case IMAGE_ALPHA: operation = PutOperation::alpha_blend; return true;
+        case IMAGE_TRANSPARENT: operation = PutOperation::transparent; return true;
         default: return false;
     }
 }
@@ -78,26 +80,6 @@ graphics_image* get_image(int left, int top, int right, int bottom) {
         case PageAccess::failed: record_error(state, error_code::image_too_large); break;
     }
     return nullptr;
-}
-
-void put_image(int x, int y, const graphics_image* image, int operation) {
-    const LibraryGuard guard;
-    WindowState& state = *current_window_state(nullptr);
-    PutOperation put;
-    if (!image || !put_operation_for(operation, put)) {
-        record_error(state, error_code::bad_argument);
-        return;
-    }
-    const PixelImage& pixels = image->pixels;
-    switch (platform_put_image(state, x, y, pixels, put)) {
-        case PageAccess::done: break;
-        case PageAccess::timed_out: record_error(state, error_code::page_lock_timed_out); return;
-        case PageAccess::failed: record_error(state, error_code::image_too_large); return;
-    }
-    Box touched;
-    if (put_image_touched(state.width, state.height, state.viewport_left, state.viewport_top, x,
-                          y, pixels.width, pixels.height, touched))
-        refresh_region(state, &touched);
 }
 
 void free_image(graphics_image* image) { delete image; }

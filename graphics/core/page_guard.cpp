@@ -47,6 +47,14 @@ LockedPage::LockedPage(WindowState& state, PageChoice choice, int wait_ms) : sta
     }
 }
 
+PageMemory LockedPage::page(int number) const {
+    if (!held_ || number < 0 || number >= page_count) return PageMemory{};
+    if (backend().lock_pages) return backend().lent_page(state_, number);
+    if (!own_) return PageMemory{};
+    const OwnPages& pages = *state_.own_pages;
+    return PageMemory{pages.pixels_[number].get(), pages.width_, pages.height_, pages.width_};
+}
+
 void LockedPage::release() {
     if (!held_) return;
     memory_ = PageMemory{};

@@ -35,6 +35,11 @@ public:
                static_cast<std::size_t>(x);
     }
 
+    // Page `number` (0..3) of the same window, under the same hold: null
+    // pixels when the lock is not held, the number is outside 0..3 or the
+    // pages are gone.
+    PageMemory page(int number) const;
+
     // Gives the page up before the end of the scope.
     void release();
 

@@ -1,62 +1,15 @@
 // Work on the pages' memory, done by the core for every backend: pixels,
-// page reads, flood fill, images on a page, and pages saved as BMP files.
+// page reads, flood fill, and pages saved as BMP files.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/backend.h"
 #include "core/bmp_encode.h"
 #include "core/colors.h"
 #include "core/flood_fill.h"
+#include "core/image_put.h"
 #include "core/page_guard.h"
-
-namespace {
-
-// Combines `count` image pixels into the page's row by `how` (page, image),
-// the unused byte left at 0. One loop per operation, so each is a plain
-// loop the compiler can widen.
-template <typename How>
-void combine_row(std::uint32_t* page, const std::uint32_t* image, int count, How how) {
-    for (int i = 0; i < count; ++i) page[i] = how(page[i], image[i]) & 0x00FFFFFFu;
-}
-
-void combine_row(std::uint32_t* page, const std::uint32_t* image, int count,
-                 PutOperation operation) {
-    using P = std::uint32_t;
-    switch (operation) {
-        case PutOperation::copy:
-            // The unused byte is never read from a page (reads mask it), so
-            // a copy is a plain copy of the row.
-            std::memcpy(page, image, static_cast<std::size_t>(count) * sizeof(P));
-            return;
-        case PutOperation::exclusive_or:
-            combine_row(page, image, count, [](P p, P i) { return p ^ i; });
-            return;
-        case PutOperation::inclusive_or:
-            combine_row(page, image, count, [](P p, P i) { return p | i; });
-            return;
-        case PutOperation::conjunction:
-            combine_row(page, image, count, [](P p, P i) { return p & i; });
-            return;
-        case PutOperation::inverted_copy:
-            combine_row(page, image, count, [](P, P i) { return ~i; });
-            return;
-    }
-}
-
-// The device rectangle that drawing may touch: the page, and the viewport's
-// rectangle when it clips.
-Box drawing_limit(const WindowState& state, const PageMemory& page) {
-    Box limit{0, 0, page.width, page.height};
-    if (state.viewport_clip)
-        limit = Box{(std::max)(state.viewport_left, 0), (std::max)(state.viewport_top, 0),
-                    (std::min)(state.viewport_right, page.width),
-                    (std::min)(state.viewport_bottom, page.height)};
-    return limit;
-}
-
-}  // namespace
 
 bool platform_put_pixel(WindowState& state, int x, int y, Rgb color) {
     const LockedPage page(state);
@@ -165,32 +118,6 @@ PageAccess platform_read_page_pixels(WindowState& state, const PageArea& area,
     std::uint32_t* to = reinterpret_cast<std::uint32_t*>(into.pixels.data());
     for (int y = 0; y < cy; ++y, from += stride, to += cx)
         for (int x = 0; x < cx; ++x) to[x] = from[x] | 0xFF000000u;  // opaque
-    return PageAccess::done;
-}
-
-PageAccess platform_put_image(WindowState& state, int x, int y, const PixelImage& image,
-                              PutOperation operation) {
-    const LockedPage page(state);
-    if (!page.held()) return PageAccess::timed_out;
-    const PageMemory& memory = page.memory();
-    if (!memory.pixels) return PageAccess::failed;
-    // The image's top left on the page, then the part of it inside the limit.
-    const long long left = static_cast<long long>(x) + state.viewport_left;
-    const long long top = static_cast<long long>(y) + state.viewport_top;
-    const Box limit = drawing_limit(state, memory);
-    const long long from_x = (std::max)(left, static_cast<long long>(limit.left));
-    const long long from_y = (std::max)(top, static_cast<long long>(limit.top));
-    const long long to_x = (std::min)(left + image.width, static_cast<long long>(limit.right));
-    const long long to_y = (std::min)(top + image.height, static_cast<long long>(limit.bottom));
-    if (from_x >= to_x || from_y >= to_y) return PageAccess::done;
-    const int cx = static_cast<int>(to_x - from_x);
-    const std::size_t image_width = static_cast<std::size_t>(image.width);
-    const std::uint32_t* source = reinterpret_cast<const std::uint32_t*>(image.pixels.data());
-    for (long long row = from_y; row < to_y; ++row) {
-        const std::uint32_t* in = source + static_cast<std::size_t>(row - top) * image_width +
-                                  static_cast<std::size_t>(from_x - left);
-        combine_row(page.at(from_x, row), in, cx, operation);
-    }
     return PageAccess::done;
 }
 

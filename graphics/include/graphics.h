@@ -502,8 +502,10 @@ GRAPHICS_API const char* get_error_message(int code);
 // Free every image with free_image. Rectangles have both corners included, are
 // relative to the viewport like every drawing call and are clamped to the page;
 // corners may come in either order. A null image or an operation outside
-// IMAGE_COPY..IMAGE_NOT records -11 and draws nothing; a failed get or load
-// returns null and records a code (load_image_file only when a window is open).
+// IMAGE_COPY..IMAGE_TRANSPARENT records -11 and draws nothing; a failed get or
+// load returns null and records a code (load_image_file only when a window is
+// open). Puts are clipped to the page and to the viewport when it clips; the
+// page's pixels stay opaque whatever the image's alpha.
 
 typedef struct graphics_image graphics_image;
 
@@ -513,7 +515,13 @@ enum {
     IMAGE_XOR = 1,   // p XOR i: putting the same image twice restores the page
     IMAGE_OR = 2,    // p OR i
     IMAGE_AND = 3,   // p AND i
-    IMAGE_NOT = 4    // NOT i
+    IMAGE_NOT = 4,   // NOT i
+    // i over p by i's alpha a, each channel (i * a + p * (255 - a) + 127) / 255:
+    // a = 255 gives i, a = 0 leaves p.
+    IMAGE_ALPHA = 5,
+    // i, except pixels of the image's key colour (alpha aside), which leave p;
+    // with no key colour set, every pixel is i.
+    IMAGE_TRANSPARENT = 6
 };
 
 // Copies the active page's rectangle into a new image; null on failure.
@@ -521,6 +529,44 @@ GRAPHICS_API graphics_image* get_image(int left, int top, int right, int bottom)
 
 // Draws `image` on the active page with its top-left at (x, y), combined by `operation`.
 GRAPHICS_API void put_image(int x, int y, const graphics_image* image, int operation);
+
+// Draws the rectangle (left, top)-(right, bottom) of `image` (image pixels,
+// corners included) with its top-left at (x, y). The rectangle is clipped to
+// the image, each pixel kept where it would land unclipped; one with no pixel
+// in the image records -11 and draws nothing.
+GRAPHICS_API void put_image_part(int x, int y, const graphics_image* image, int left, int top,
+                                 int right, int bottom, int operation);
+
+// Draws `image` stretched over the |width| x |height| pixels from (x, y),
+// nearest pixel: destination pixel i of n shows source pixel
+// floor((i + 0.5) * size / n), the one under its centre. A negative width or
+// height mirrors the image in the same place; 0 draws nothing.
+GRAPHICS_API void put_image_scaled(int x, int y, int width, int height,
+                                   const graphics_image* image, int operation);
+
+// put_image_scaled for the rectangle (left, top)-(right, bottom) of `image`:
+// clipped to the image as put_image_part clips it, then stretched whole.
+GRAPHICS_API void put_image_part_scaled(int x, int y, int width, int height,
+                                        const graphics_image* image, int left, int top,
+                                        int right, int bottom, int operation);
+
+// Makes `color` (0..15: the palette entry then; else packed RGB) the colour
+// that IMAGE_TRANSPARENT leaves out of `image`; a null image records -11.
+GRAPHICS_API void set_image_key_color(graphics_image* image, int color);
+
+// Takes away the image's key colour; null does nothing.
+GRAPHICS_API void clear_image_key_color(graphics_image* image);
+
+// Returns the image's key colour as packed RGB, or -1 when it has none (or is null).
+GRAPHICS_API int get_image_key_color(const graphics_image* image);
+
+// Copies the rectangle (left, top)-(right, bottom) of page `from_page` to
+// page `to_page` with its top-left at (x, y): page pixels, whatever the
+// viewport, corners included and clipped to both pages. The pages may be the
+// same and the rectangles overlap: the result is as if the source were read
+// whole first. A page outside 0..3 records -11 and copies nothing.
+GRAPHICS_API void copy_page_area(int from_page, int left, int top, int right, int bottom,
+                                 int to_page, int x, int y);
 
 // Releases `image`; null does nothing.
 GRAPHICS_API void free_image(graphics_image* image);

@@ -1,13 +1,69 @@
 // The one place where the core calls its rasteriser (core/raster/raster.h):
-// each call holds the active page and hands it over as a raster::Surface.
+// each call holds the active page and hands it over as a raster::Surface
+// with the record's drawing operation. Calls that can draw a pixel twice
+// draw through raster::DrawnOnce when the operation is not copy.
+#include <algorithm>
+#include <cstdint>
+
 #include "core/page_drawing.h"
 #include "core/page_guard.h"
+#include "core/raster/drawn_once.h"
 #include "core/raster/raster.h"
+#include "core/raster/target.h"
 
 namespace {
 
-raster::Surface surface_of(const PageMemory& page) {
-    return raster::Surface{page.pixels, page.width, page.height, page.stride};
+raster::Surface surface_of(const PageMemory& page, const WindowState& state) {
+    return raster::Surface{page.pixels, page.width, page.height, page.stride,
+                           state.draw_operation};
+}
+
+int pen_width(const WindowState& state) {
+    return state.stock_pen || state.line_thickness <= 1 ? 1 : state.line_thickness;
+}
+
+// The page pixels, inside the record's clip, that a drawing through the
+// viewport points `xy` (`count` pairs) and the box `box` (if any) can reach
+// with the record's pen: their bounds grown by the farthest a thick line's
+// mitre, cap or point reaches (a mitre is bevelled past ten widths, so its
+// tip is at most five widths from its corner).
+raster::Rect reach_of(const raster::Surface& page, const WindowState& state, const int* xy,
+                      int count, const Box* box) {
+    std::int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+    const auto take = [&](std::int64_t x, std::int64_t y) {
+        left = (std::min)(left, x);
+        right = (std::max)(right, x);
+        top = (std::min)(top, y);
+        bottom = (std::max)(bottom, y);
+    };
+    for (int i = 0; i < count; ++i) take(xy[2 * i], xy[2 * i + 1]);
+    if (box) {
+        take(box->left, box->top);
+        take(box->right, box->bottom);
+    }
+    const raster::Target target = raster::target_of(page, state);
+    raster::Rect area = target.clip;
+    if (left > right) return raster::Rect{0, 0, 0, 0};
+    const std::int64_t margin = 6 * std::int64_t{pen_width(state)} + 2;
+    const auto cut = [](std::int64_t v, int lo, int hi) {
+        return static_cast<int>((std::max)(std::int64_t{lo}, (std::min)(std::int64_t{hi}, v)));
+    };
+    area.left = cut(left + target.origin_x - margin, area.left, area.right);
+    area.right = cut(right + target.origin_x + margin + 1, area.left, area.right);
+    area.top = cut(top + target.origin_y - margin, area.top, area.bottom);
+    area.bottom = cut(bottom + target.origin_y + margin + 1, area.top, area.bottom);
+    return area;
+}
+
+// True when the points lie on one row or one column: a one-pixel outline
+// through them goes back over itself.
+bool on_one_line(const int* xy, int count) {
+    bool row = true, column = true;
+    for (int i = 1; i < count; ++i) {
+        row = row && xy[2 * i + 1] == xy[1];
+        column = column && xy[2 * i] == xy[0];
+    }
+    return row || column;
 }
 
 }  // namespace
@@ -17,8 +73,25 @@ bool core_draw_line(WindowState& state, bool segment, int x1, int y1, int x2, in
     const LockedPage page(state);
     if (!page.held()) return false;
     if (!page.memory().pixels) return true;
-    raster::draw_line(surface_of(page.memory()), state, segment, x1, y1, x2, y2, light_end,
-                      extra_xy, extra_count);
+    const raster::Surface surface = surface_of(page.memory(), state);
+    // A one-pixel line lights each of its pixels once.
+    if (pen_width(state) == 1 && extra_count == 0) {
+        raster::draw_line(surface, state, segment, x1, y1, x2, y2, light_end, nullptr, 0);
+        return true;
+    }
+    const int ends[4] = {x1, y1, x2, y2};
+    raster::Rect area = reach_of(surface, state, extra_xy, extra_count, nullptr);
+    if (segment) {
+        const raster::Rect line = reach_of(surface, state, ends, 2, nullptr);
+        if (area.empty()) area = line;
+        else if (!line.empty())
+            area = raster::Rect{(std::min)(area.left, line.left), (std::min)(area.top, line.top),
+                                (std::max)(area.right, line.right),
+                                (std::max)(area.bottom, line.bottom)};
+    }
+    const raster::DrawnOnce once(surface, area);
+    raster::draw_line(once.surface(), state, segment, x1, y1, x2, y2, light_end, extra_xy,
+                      extra_count);
     return true;
 }
 
@@ -26,7 +99,16 @@ bool core_draw_points(WindowState& state, const int* xy, int count, PointsShape 
     const LockedPage page(state);
     if (!page.held()) return false;
     if (!page.memory().pixels) return true;
-    raster::draw_points(surface_of(page.memory()), state, xy, count, shape);
+    const raster::Surface surface = surface_of(page.memory(), state);
+    // One-pixel polylines and outlines light each pixel once, but where they
+    // cross themselves (as the platform's own lines do); one that only goes
+    // back along a row or column is drawn once.
+    if (pen_width(state) == 1 && shape != PointsShape::filled && !on_one_line(xy, count)) {
+        raster::draw_points(surface, state, xy, count, shape);
+        return true;
+    }
+    const raster::DrawnOnce once(surface, reach_of(surface, state, xy, count, nullptr));
+    raster::draw_points(once.surface(), state, xy, count, shape);
     return true;
 }
 
@@ -35,11 +117,12 @@ bool core_draw_curve(WindowState& state, CurveShape shape, const Box& box, int s
     const LockedPage page(state);
     if (!page.held()) return false;
     if (!page.memory().pixels) return true;
-    const raster::Surface surface = surface_of(page.memory());
-    raster::draw_curve(surface, state, shape, box, start_x, start_y, end_x, end_y);
+    const raster::Surface surface = surface_of(page.memory(), state);
+    const raster::DrawnOnce once(surface, reach_of(surface, state, lit_xy, lit_count, &box));
+    raster::draw_curve(once.surface(), state, shape, box, start_x, start_y, end_x, end_y);
     // The ends the core decided the curve lights, in the pen's colour.
     if (lit_count > 0)
-        raster::draw_line(surface, state, false, 0, 0, 0, 0, false, lit_xy, lit_count);
+        raster::draw_line(once.surface(), state, false, 0, 0, 0, 0, false, lit_xy, lit_count);
     return true;
 }
 
@@ -47,6 +130,7 @@ bool core_fill_bar(WindowState& state, const Box& area) {
     const LockedPage page(state);
     if (!page.held()) return false;
     if (!page.memory().pixels) return true;
-    raster::fill_bar(surface_of(page.memory()), state, area);
+    // A bar's spans do not meet: each pixel is combined as it is filled.
+    raster::fill_bar(surface_of(page.memory(), state), state, area);
     return true;
 }

@@ -8,15 +8,15 @@
 
 namespace raster {
 
-// The page's pixel `page` after drawing `pixel` (0x00RRGGBB) on it. The
-// unused top byte of the page's pixel is kept by every operation but copy.
+// The page's pixel `page` after drawing `pixel` (0x00RRGGBB) on it. Like
+// put_image, every operation leaves the unused top byte 0.
 inline std::uint32_t combine(DrawOperation operation, std::uint32_t page, std::uint32_t pixel) {
     switch (operation) {
     case DrawOperation::copy: return pixel;
-    case DrawOperation::xor_with: return page ^ pixel;
-    case DrawOperation::or_with: return page | pixel;
-    case DrawOperation::and_with: return page & (pixel | 0xFF000000u);
-    case DrawOperation::not_copy: return (page & 0xFF000000u) | (~pixel & 0x00FFFFFFu);
+    case DrawOperation::xor_with: return (page ^ pixel) & 0x00FFFFFFu;
+    case DrawOperation::or_with: return (page | pixel) & 0x00FFFFFFu;
+    case DrawOperation::and_with: return page & pixel;
+    case DrawOperation::not_copy: return ~pixel & 0x00FFFFFFu;
     }
     return pixel;
 }

@@ -28,6 +28,8 @@ public:
     DrawnOnce& operator=(const DrawnOnce&) = delete;
     // The page to draw on.
     const Surface& surface() const { return held_ ? plain_ : page_; }
+    // True when the drawing is to be done in copy (the pixels are saved).
+    bool held() const { return held_; }
 
 private:
     const Surface& page_;

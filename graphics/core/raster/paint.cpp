@@ -49,21 +49,17 @@ void combine_pixels(DrawOperation operation, std::uint32_t* at, int count, std::
         fill_pixels(at, count, pixel);
         return;
     case DrawOperation::xor_with:
-        for (; at != end; ++at) *at ^= pixel;
+        for (; at != end; ++at) *at = (*at ^ pixel) & 0x00FFFFFFu;
         return;
     case DrawOperation::or_with:
-        for (; at != end; ++at) *at |= pixel;
+        for (; at != end; ++at) *at = (*at | pixel) & 0x00FFFFFFu;
         return;
-    case DrawOperation::and_with: {
-        const std::uint32_t mask = pixel | 0xFF000000u;
-        for (; at != end; ++at) *at &= mask;
+    case DrawOperation::and_with:
+        for (; at != end; ++at) *at &= pixel;
         return;
-    }
-    case DrawOperation::not_copy: {
-        const std::uint32_t inverse = ~pixel & 0x00FFFFFFu;
-        for (; at != end; ++at) *at = (*at & 0xFF000000u) | inverse;
+    case DrawOperation::not_copy:
+        fill_pixels(at, count, ~pixel & 0x00FFFFFFu);
         return;
-    }
     }
 }
 

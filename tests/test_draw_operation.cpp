@@ -1,7 +1,9 @@
-// The drawing operation on every kind of line, outline, bar and shape, drawn
-// by the core's own rasteriser: each pixel the call lights in copy is
-// combined once with what the page held, every other pixel is left alone,
-// and a shape drawn twice with XOR leaves the page as it was.
+// The drawing operation on every kind of line, outline, bar and shape: each
+// pixel the call lights in copy is combined once with what the page held,
+// every other pixel is left alone, and a shape drawn twice with XOR leaves
+// the page as it was. Built twice: in the Windows suite (GDI's raster
+// operations) and in the native one (the core's rasteriser, as the SDL2
+// build draws).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -189,6 +191,21 @@ TEST_F(DrawOperation, PixelsAndFloodFillIgnoreIt) {
     flood_fill(20, 20, pen);  // the fill colour again, not the fill XORed away
     EXPECT_EQ(get_pixel(20, 20), fill);
     EXPECT_EQ(get_draw_operation(), IMAGE_XOR);
+}
+
+TEST_F(DrawOperation, TextIgnoresIt) {
+    if (text_width("W") == 0) GTEST_SKIP() << "this backend draws no text";
+    set_text_opaque(false);
+    paint_background();
+    draw_text_at(10, 10, "XOR");
+    const Pixels copy = snapshot();
+    paint_background();
+    const Pixels before = snapshot();
+    set_draw_operation(IMAGE_XOR);
+    draw_text_at(10, 10, "XOR");
+    const Pixels drawn = snapshot();
+    EXPECT_NE(drawn, before);
+    EXPECT_EQ(drawn, copy);
 }
 
 TEST_F(DrawOperation, OtherValuesAreRefusedAndChangeNothing) {

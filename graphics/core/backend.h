@@ -230,9 +230,16 @@ const char* missing_backend_entry(const Backend& table);
 // ---- Upcalls: what a backend may call in the core ---------------------------------
 
 // Gives a new record its four pages in the core's memory, black, for a
-// backend that lends none; false when the memory is not there. Called from
-// open_window; the pages go with the record.
+// backend that lends none; false when the memory is not there (or more than
+// the limit below), after the error box has said so and the reason has been
+// told to open_window (error_code::page_memory). Called from open_window;
+// the pages go with the record.
 bool allocate_own_pages(WindowState& state);
+
+// The most bytes the four pages of one window may take in the core's memory
+// (no limit until set): a program on a small system keeps its windows to
+// what it can spare, and a test meets the path of pages that cannot be had.
+void set_page_memory_limit(std::size_t bytes);
 
 // The core's own library lock, for a backend without a faster one: a mutex
 // with an owner and a depth.

@@ -431,7 +431,8 @@ GRAPHICS_API void reset_mouse_wheel(void);
     X(GRAPHICS_ERROR_IMAGE_TOO_LARGE, -23, "Image is too large")                      \
     X(GRAPHICS_ERROR_IMAGE_CODEC_FAILED, -24, "Image codec failed")                   \
     X(GRAPHICS_ERROR_IMAGE_WRITE_FAILED, -25, "Image file could not be written")      \
-    X(GRAPHICS_ERROR_NO_PRINTER, -26, "No printer is installed")
+    X(GRAPHICS_ERROR_NO_PRINTER, -26, "No printer is installed")                      \
+    X(GRAPHICS_ERROR_PAGE_MEMORY, -27, "Not enough memory for the window's pages")
 
 #define GRAPHICS_ERROR_CONSTANT(name, code, message) name = code,
 enum graphics_error_code { GRAPHICS_ERROR_TABLE(GRAPHICS_ERROR_CONSTANT) };

@@ -1,9 +1,10 @@
 // The window thread: it makes the window and its pages, runs the message
 // loop, and releases the record when the window is gone.
-#include <cstdio>
 #include <new>
 
 #include "core/backend.h"
+#include "core/errors.h"
+#include "core/window_limits.h"
 #include "backends/win32/platform_window.h"
 #include "backends/win32/window_frame.h"
 #include "backends/win32/window_procedure.h"
@@ -49,10 +50,8 @@ bool make_pages(WindowState& state) {
         if (!kept) {
             // A bitmap that cannot be made does not reliably leave a last
             // error that says why: the box names what could not be had.
-            char text[96];
-            std::snprintf(text, sizeof text, "Not enough memory for the pages of a %d x %d window.",
-                          state.width, state.height);
-            platform_error_box(text);
+            note_open_failure(error_code::page_memory);
+            platform_error_box(pages_not_had_text(state.width, state.height).c_str());
             if (bitmap) DeleteObject(bitmap);
             if (dc) DeleteDC(dc);
             made = false;

@@ -241,6 +241,15 @@ bool allocate_own_pages(WindowState& state);
 // what it can spare, and a test meets the path of pages that cannot be had.
 void set_page_memory_limit(std::size_t bytes);
 
+// True when the four pages of a width x height window are within that limit;
+// a backend that makes its own pages asks before making them.
+bool page_memory_allowed(int width, int height);
+
+// Says that the pages of the window being opened cannot be had: the error
+// box ("Not enough memory for the pages of a W x H window.") and the reason
+// open_window records (error_code::page_memory).
+void tell_pages_not_had(const WindowState& state);
+
 // The core's own library lock, for a backend without a faster one: a mutex
 // with an owner and a depth.
 void portable_lock_library();

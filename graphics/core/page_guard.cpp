@@ -17,29 +17,36 @@ namespace {
 
 std::atomic<std::size_t> page_memory_limit{SIZE_MAX};
 
-// The pages of a window cannot be had: the box says so and open_window
-// records why.
-bool pages_not_had(const WindowState& state) {
-    note_open_failure(error_code::page_memory);
-    platform_error_box(pages_not_had_text(state.width, state.height).c_str());
-    return false;
-}
 
 }  // namespace
 
 void set_page_memory_limit(std::size_t bytes) { page_memory_limit.store(bytes); }
 
+bool page_memory_allowed(int width, int height) {
+    if (width < 1 || height < 1) return false;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return count <= page_memory_limit.load() / (sizeof(std::uint32_t) * page_count);
+}
+
+void tell_pages_not_had(const WindowState& state) {
+    note_open_failure(error_code::page_memory);
+    platform_error_box(pages_not_had_text(state.width, state.height).c_str());
+}
+
 bool allocate_own_pages(WindowState& state) {
     if (state.width < 1 || state.height < 1) return false;
     const std::size_t count =
         static_cast<std::size_t>(state.width) * static_cast<std::size_t>(state.height);
-    if (count > page_memory_limit.load() / (sizeof(std::uint32_t) * page_count))
-        return pages_not_had(state);
+    const auto pages_not_had = [&] {
+        tell_pages_not_had(state);
+        return false;
+    };
+    if (!page_memory_allowed(state.width, state.height)) return pages_not_had();
     std::unique_ptr<OwnPages> pages(new (std::nothrow) OwnPages);
-    if (!pages) return pages_not_had(state);
+    if (!pages) return pages_not_had();
     for (auto& page : pages->pixels_) {
         page.reset(new (std::nothrow) std::uint32_t[count]());
-        if (!page) return pages_not_had(state);
+        if (!page) return pages_not_had();
     }
     pages->width_ = state.width;
     pages->height_ = state.height;

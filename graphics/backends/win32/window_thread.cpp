@@ -3,8 +3,6 @@
 #include <new>
 
 #include "core/backend.h"
-#include "core/errors.h"
-#include "core/window_limits.h"
 #include "backends/win32/platform_window.h"
 #include "backends/win32/window_frame.h"
 #include "backends/win32/window_procedure.h"
@@ -39,6 +37,10 @@ bool make_pages(WindowState& state) {
     info.bmiHeader.biCompression = BI_RGB;
     const PageGuard guard(platform.page_lock);
     bool made = guard.held();
+    if (made && !page_memory_allowed(state.width, state.height)) {
+        tell_pages_not_had(state);
+        made = false;
+    }
     for (int page = 0; made && page < page_count; ++page) {
         HDC dc = CreateCompatibleDC(window_dc);
         void* bits = nullptr;
@@ -50,8 +52,7 @@ bool make_pages(WindowState& state) {
         if (!kept) {
             // A bitmap that cannot be made does not reliably leave a last
             // error that says why: the box names what could not be had.
-            note_open_failure(error_code::page_memory);
-            platform_error_box(pages_not_had_text(state.width, state.height).c_str());
+            tell_pages_not_had(state);
             if (bitmap) DeleteObject(bitmap);
             if (dc) DeleteDC(dc);
             made = false;

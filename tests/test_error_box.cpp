@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"close-all-while-drawing", no_window, 0},
                     // Registration fails: the box shows the system's reason and
                     // open_window returns -1 (the child then exits 0 itself).
-                    ErrorCase{"class-taken", nullptr, ERROR_CLASS_ALREADY_EXISTS}));
+                    ErrorCase{"class-taken", nullptr, ERROR_CLASS_ALREADY_EXISTS},
+                    // Pages beyond the core's page memory limit: the box
+                    // says what could not be had.
+                    ErrorCase{"pages-not-had",
+                              "Not enough memory for the pages of a 200 x 150 window.", 0}));
 
 }  // namespace

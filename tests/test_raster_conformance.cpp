@@ -18,6 +18,7 @@
 #include "core/geometry.h"
 #include "core/lines.h"
 #include "core/raster/raster.h"
+#include "core/raster_calls.h"
 #include "graphics.h"
 #include "core/backend.h"
 #include "support/test_support.h"
@@ -44,14 +45,14 @@ public:
         const int count = static_cast<int>(extra.size() / 2);
         const int* xy = extra.empty() ? nullptr : extra.data();
         if (surface_)
-            raster::draw_line(*surface_, state_, true, x1, y1, x2, y2, light_end, xy, count);
+            raster_calls::draw_line(*surface_, state_, true, x1, y1, x2, y2, light_end, xy, count);
         else
             ASSERT_TRUE(platform_draw_line(state_, true, x1, y1, x2, y2, light_end, xy, count));
     }
     void pixels(const std::vector<int>& xy) {
         const int count = static_cast<int>(xy.size() / 2);
         if (surface_)
-            raster::draw_line(*surface_, state_, false, 0, 0, 0, 0, false, xy.data(), count);
+            raster_calls::draw_line(*surface_, state_, false, 0, 0, 0, 0, false, xy.data(), count);
         else
             ASSERT_TRUE(platform_draw_line(state_, false, 0, 0, 0, 0, false, xy.data(), count));
     }
@@ -63,8 +64,8 @@ public:
                                         page_bounds(state_, 0));
         if (!plan.draws && plan.extra_count == 0) return;
         if (surface_)
-            raster::draw_line(*surface_, state_, plan.draws, plan.x1, plan.y1, plan.x2, plan.y2,
-                              plan.light_end, plan.extra_xy, plan.extra_count);
+            raster_calls::draw_line(*surface_, state_, plan.draws, plan.x1, plan.y1, plan.x2,
+                                    plan.y2, plan.light_end, plan.extra_xy, plan.extra_count);
         else
             ASSERT_TRUE(platform_draw_line(state_, plan.draws, plan.x1, plan.y1, plan.x2,
                                            plan.y2, plan.light_end, plan.extra_xy,
@@ -73,7 +74,7 @@ public:
     void points(const std::vector<int>& xy, PointsShape shape) {
         const int count = static_cast<int>(xy.size() / 2);
         if (surface_)
-            raster::draw_points(*surface_, state_, xy.data(), count, shape);
+            raster_calls::draw_points(*surface_, state_, xy.data(), count, shape);
         else
             ASSERT_TRUE(platform_draw_points(state_, xy.data(), count, shape));
     }
@@ -105,14 +106,14 @@ public:
         }
         const Box box{x - rx, y - ry, x + rx + 1, y + ry + 1};
         if (surface_)
-            raster::draw_curve(*surface_, state_, shape, box, sx, sy, ex, ey);
+            raster_calls::draw_curve(*surface_, state_, shape, box, sx, sy, ex, ey, nullptr, 0);
         else
             ASSERT_TRUE(platform_draw_curve(state_, shape, box, sx, sy, ex, ey, nullptr, 0));
     }
     void bar(int left, int top, int right, int bottom) {
         const Box area{left, top, right, bottom};
         if (surface_)
-            raster::fill_bar(*surface_, state_, area);
+            raster_calls::fill_bar(*surface_, state_, area);
         else
             ASSERT_TRUE(platform_fill_bar(state_, area));
     }
@@ -254,6 +255,7 @@ protected:
     }
 
     void prepare_state(const Case& c) {
+        set_draw_operation(IMAGE_COPY);
         set_viewport(0, 0, page_width, page_height, 0);
         set_draw_color(14);
         set_background_color(1);
@@ -273,7 +275,10 @@ protected:
         const test::PagesHeld held(*state);
         GdiFlush();
         const std::uint32_t* bits = test::platform(*state).page_bits[page];
-        return std::vector<std::uint32_t>(bits, bits + page_width * page_height);
+        std::vector<std::uint32_t> pixels(bits, bits + page_width * page_height);
+        // The pixels' unused top byte is no colour (GDI's NOT of the pen sets it).
+        for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFFu;
+        return pixels;
     }
 
     void run(const std::vector<Case>& cases) {
@@ -285,6 +290,8 @@ protected:
             prepare_state(c);  // what the drawing changed on the way
             {
                 const test::PagesHeld held(*state);
+                // The raster side takes the record's drawing operation as
+                // the core's own calls do.
                 const raster::Surface surface{test::platform(*state).page_bits[1], page_width,
                                               page_height, page_width};
                 Canvas ours(*state, &surface);
@@ -564,6 +571,86 @@ TEST_F(RasterConformance, CirclesEllipsesArcsAndPies) {
                              c.curve(CurveShape::pie, 420, 300, 150, 80, from, to);
                          },
                          tiny ? &tiny_pie_ends : &pie_ends});
+    }
+    run(cases);
+}
+
+// Each drawing operation over the ground colour (not black, so AND and OR
+// show): GDI's mix modes and pattern operations against the raster's
+// combining, with the copy cases' rules.
+TEST_F(RasterConformance, EveryDrawingOperation) {
+    const struct {
+        int operation;
+        const char* name;
+    } operations[] = {{IMAGE_XOR, "XOR"}, {IMAGE_OR, "OR"}, {IMAGE_AND, "AND"}, {IMAGE_NOT, "NOT"}};
+    std::vector<Case> cases;
+    for (const auto& op : operations) {
+        const int operation = op.operation;
+        const std::string name = op.name;
+        cases.push_back({name + ": thin lines, rectangles, polylines and pixels", Rule::exact,
+                         [=] { set_draw_operation(operation); },
+                         [](Canvas& c) {
+                             line_fan(c, true, 6);
+                             c.points({10, 300, 200, 300, 200, 360, 10, 360}, PointsShape::outline);
+                             c.points({300, 300, 600, 320, 330, 400, 630, 470},
+                                      PointsShape::polyline);
+                             c.pixels({5, 470, 9, 470, 9, 470});
+                             set_line_style(4, 0xC3C3, 1);
+                             c.line(10, 400, 280, 460);
+                         }});
+        cases.push_back({name + ": bars, solid, hatched and patterned", Rule::exact,
+                         [=] { set_draw_operation(operation); },
+                         [](Canvas& c) {
+                             c.bar(3, 5, 120, 77);
+                             set_fill_style(8, 2);
+                             c.bar(150, 5, 300, 200);
+                             set_fill_style(10, 12);
+                             c.bar(-10, 250, 650, 490);
+                         }});
+        cases.push_back({name + ": filled polygons, thin pen", Rule::exact,
+                         [=] {
+                             set_draw_operation(operation);
+                             set_fill_style(1, 2);
+                         },
+                         [](Canvas& c) {
+                             c.points({100, 10, 160, 190, 10, 70, 190, 70, 40, 190},
+                                      PointsShape::filled);
+                             c.points({250, 20, 400, 35, 330, 90, 410, 170, 251, 160},
+                                      PointsShape::filled);
+                         }});
+        cases.push_back({name + ": thick lines, outlines and points", Rule::close,
+                         [=] {
+                             set_draw_operation(operation);
+                             set_line_style(0, 0, 5);
+                         },
+                         [](Canvas& c) {
+                             c.line(30, 30, 300, 30);
+                             c.line(60, 60, 300, 200);
+                             c.line(400, 400, 400, 400);
+                             c.points({350, 40, 600, 40, 600, 200, 350, 200}, PointsShape::outline);
+                             c.points({350, 250, 600, 300, 380, 350, 620, 460},
+                                      PointsShape::polyline);
+                         },
+                         &wide_pen});
+        cases.push_back({name + ": circles and ellipses", Rule::close,
+                         [=] {
+                             set_draw_operation(operation);
+                             set_fill_style(7, 2);
+                         },
+                         [](Canvas& c) {
+                             c.curve(CurveShape::ellipse, 120, 120, 100, 100);
+                             c.curve(CurveShape::filled_ellipse, 450, 300, 120, 60);
+                         }});
+        cases.push_back({name + ": arcs and pies", Rule::close,
+                         [=] {
+                             set_draw_operation(operation);
+                             set_fill_style(1, 2);
+                         },
+                         [](Canvas& c) {
+                             c.curve(CurveShape::arc, 120, 120, 100, 100, 45, 135);
+                             c.curve(CurveShape::pie, 420, 300, 150, 80, 90, 300);
+                         },
+                         &arc_ends});
     }
     run(cases);
 }

@@ -225,9 +225,25 @@ const char* missing_backend_entry(const Backend& table);
 // ---- Upcalls: what a backend may call in the core ---------------------------------
 
 // Gives a new record its four pages in the core's memory, black, for a
-// backend that lends none; false when the memory is not there. Called from
-// open_window; the pages go with the record.
+// backend that lends none; false when the memory is not there (or more than
+// the limit below), after the error box has said so and the reason has been
+// told to open_window (error_code::page_memory). Called from open_window;
+// the pages go with the record.
 bool allocate_own_pages(WindowState& state);
+
+// The most bytes the four pages of one window may take in the core's memory
+// (no limit until set): a program on a small system keeps its windows to
+// what it can spare, and a test meets the path of pages that cannot be had.
+void set_page_memory_limit(std::size_t bytes);
+
+// True when the four pages of a width x height window are within that limit;
+// a backend that makes its own pages asks before making them.
+bool page_memory_allowed(int width, int height);
+
+// Says that the pages of the window being opened cannot be had: the error
+// box ("Not enough memory for the pages of a W x H window.") and the reason
+// open_window records (error_code::page_memory).
+void tell_pages_not_had(const WindowState& state);
 
 // The core's own library lock, for a backend without a faster one: a mutex
 // with an owner and a depth.

@@ -23,6 +23,8 @@ void reset_graphics_state() {
     ++state.stamps.brush;
     state.draw_rgb = resolve_color(15);
     ++state.stamps.text_color;
+    state.draw_operation = DrawOperation::copy;
+    ++state.stamps.operation;
 
     state.text_vertical = 2;
     state.text_align_dirty = 2;

@@ -26,6 +26,7 @@ constexpr int image_too_large = GRAPHICS_ERROR_IMAGE_TOO_LARGE;
 constexpr int image_codec_failed = GRAPHICS_ERROR_IMAGE_CODEC_FAILED;
 constexpr int image_write_failed = GRAPHICS_ERROR_IMAGE_WRITE_FAILED;
 constexpr int no_printer = GRAPHICS_ERROR_NO_PRINTER;
+constexpr int page_memory = GRAPHICS_ERROR_PAGE_MEMORY;
 
 // Arguments out of range (line style, fill style, character size) record the
 // general code, and a font number its own: programs test for these two.
@@ -48,5 +49,10 @@ constexpr int file_not_written = io;
 
 // Records `code` as the window's error code.
 void record_error(WindowState& state, int code);
+
+// Why the window open_window is making could not be made, told by the
+// backend (or the core's own pages) while it makes it: open_window records
+// the code on the current window, if any, when it returns -1.
+void note_open_failure(int code);
 
 #endif

@@ -1,22 +1,52 @@
 #include "core/page_guard.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <new>
 
 #include "core/backend.h"
+#include "core/errors.h"
 #include "core/own_pages.h"
+#include "core/window_limits.h"
 
 WindowState::WindowState() = default;
 WindowState::~WindowState() = default;
 
+namespace {
+
+std::atomic<std::size_t> page_memory_limit{SIZE_MAX};
+
+
+}  // namespace
+
+void set_page_memory_limit(std::size_t bytes) { page_memory_limit.store(bytes); }
+
+bool page_memory_allowed(int width, int height) {
+    if (width < 1 || height < 1) return false;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return count <= page_memory_limit.load() / (sizeof(std::uint32_t) * page_count);
+}
+
+void tell_pages_not_had(const WindowState& state) {
+    note_open_failure(error_code::page_memory);
+    platform_error_box(pages_not_had_text(state.width, state.height).c_str());
+}
+
 bool allocate_own_pages(WindowState& state) {
-    std::unique_ptr<OwnPages> pages(new (std::nothrow) OwnPages);
-    if (!pages || state.width < 1 || state.height < 1) return false;
+    if (state.width < 1 || state.height < 1) return false;
     const std::size_t count =
         static_cast<std::size_t>(state.width) * static_cast<std::size_t>(state.height);
+    const auto pages_not_had = [&] {
+        tell_pages_not_had(state);
+        return false;
+    };
+    if (!page_memory_allowed(state.width, state.height)) return pages_not_had();
+    std::unique_ptr<OwnPages> pages(new (std::nothrow) OwnPages);
+    if (!pages) return pages_not_had();
     for (auto& page : pages->pixels_) {
         page.reset(new (std::nothrow) std::uint32_t[count]());
-        if (!page) return false;
+        if (!page) return pages_not_had();
     }
     pages->width_ = state.width;
     pages->height_ = state.height;

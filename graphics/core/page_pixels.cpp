@@ -70,6 +70,19 @@ bool platform_flood_fill(WindowState& state, int x, int y, Rgb border, bool& out
         return true;
     }
     if (spans.empty()) return true;
+    // A flood fill is not combined by the drawing operation: its bars draw
+    // in copy.
+    const DrawOperation operation = state.draw_operation;
+    state.draw_operation = DrawOperation::copy;
+    ++state.stamps.operation;
+    struct Restore {
+        WindowState& state;
+        DrawOperation operation;
+        ~Restore() {
+            state.draw_operation = operation;
+            ++state.stamps.operation;
+        }
+    } restore{state, operation};
     // Spans of equal extent on consecutive rows fill as one bar, with the
     // fill style, so patterns line up with fill_bar's.
     std::sort(spans.begin(), spans.end(), [](const FillSpan& a, const FillSpan& b) {

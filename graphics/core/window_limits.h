@@ -19,4 +19,7 @@ bool window_size_allowed(int width, int height);
 // The title a window gets: `title` (null: empty) cut to max_title_length.
 std::string window_title_for(const char* title);
 
+// The error box's text when the pages of a width x height window cannot be had.
+std::string pages_not_had_text(int width, int height);
+
 #endif

@@ -34,6 +34,16 @@ struct Box {
 // Colours as the pages take them: 0x00BBGGRR.
 using Rgb = std::uint32_t;
 
+// How lines, outlines, bars and shapes combine their colour c with the page's
+// pixel p (the public IMAGE_ values, in the same order).
+enum class DrawOperation {
+    copy,      // c
+    xor_with,  // p XOR c
+    or_with,   // p OR c
+    and_with,  // p AND c
+    not_copy   // NOT c
+};
+
 // One counter per kind of drawing state. A setter bumps the counter of what it
 // changed; each page remembers the counters it last applied, and a drawing
 // call brings its page up to date before it draws (see docs/design.md). Zero
@@ -46,6 +56,7 @@ struct DrawingStamps {
     unsigned background = 0;  // background colour
     unsigned align = 0;       // text justification
     unsigned viewport = 0;    // origin, clip rectangle, drawing position
+    unsigned operation = 0;   // drawing operation
 };
 
 struct WindowState {
@@ -97,6 +108,8 @@ struct WindowState {
     // until the next line or fill setter.
     bool stock_pen = false;
     bool stock_brush = false;
+
+    DrawOperation draw_operation = DrawOperation::copy;
 
     int fill_style = 1;
     int fill_color = 15;       // as given

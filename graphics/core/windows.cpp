@@ -1,6 +1,8 @@
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "core/defaults.h"
 #include "core/errors.h"
@@ -70,6 +72,22 @@ bool window_size_allowed(int width, int height) {
            static_cast<long long>(width) * height <= max_window_pixels;
 }
 
+std::string pages_not_had_text(int width, int height) {
+    return "Not enough memory for the pages of a " + std::to_string(width) + " x " +
+           std::to_string(height) + " window.";
+}
+
+namespace {
+
+// The reason of the open under way (0: none told), told without the library
+// lock, on the window's own thread on some platforms: hence atomic. Two
+// threads opening windows at the same moment could each read the other's.
+std::atomic<int> open_failure{0};
+
+}  // namespace
+
+void note_open_failure(int code) { open_failure.store(code); }
+
 std::string window_title_for(const char* title) {
     if (!title) return std::string();
     const std::size_t length = std::strlen(title);
@@ -99,6 +117,7 @@ int open_window(int width, int height, const char* title, int left, int top,
     state->double_buffer = double_buffer;
     state->close_exits = close_exits;
     state->title = window_title_for(title);
+    bool opened = false;
     {
         // The new window's thread may wait for other window threads while it
         // makes and shows the window (activation), and they may be running
@@ -109,7 +128,14 @@ int open_window(int width, int height, const char* title, int left, int top,
         // From here on the record is held by the window thread and the
         // registry, or has been released by the platform when no thread
         // took it.
-        if (!platform_open_window(*state)) return -1;
+        open_failure.store(0);
+        opened = platform_open_window(*state);
+    }
+    if (!opened) {
+        const int failure = open_failure.exchange(0);
+        if (failure != 0)
+            if (WindowState* current = current_window_or_null()) record_error(*current, failure);
+        return -1;
     }
     static const bool closes_at_exit = std::atexit(close_windows_at_exit) == 0;
     (void)closes_at_exit;

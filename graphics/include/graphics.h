@@ -132,6 +132,25 @@ GRAPHICS_API void set_line_style(int style, int pattern, int thickness);
 // Sets fill style 0..11 and the fill colour for later bars; 12 changes nothing.
 GRAPHICS_API void set_fill_style(int style, int color);
 
+// The drawing operation combines the colour c of what lines, outlines, bars
+// and shapes draw with the page's pixel p, by the constants of put_image:
+// IMAGE_COPY (c, the default), IMAGE_XOR (p XOR c), IMAGE_OR (p OR c),
+// IMAGE_AND (p AND c) or IMAGE_NOT (NOT c). It applies to draw_line,
+// line_to, line_relative, draw_rectangle, fill_bar, draw_polygon,
+// fill_polygon, draw_polyline and every circle, ellipse, arc and pie; not to
+// put_pixel, flood_fill, text, clears or put_image. One call combines each
+// pixel it lights once, with the colour the call would leave there in
+// IMAGE_COPY (a filled shape's outline over its interior: the outline's
+// colour), so a shape drawn twice with IMAGE_XOR leaves the page as it was.
+// Fill patterns and hatches combine both their colours. Another value
+// records -11 and changes nothing; a reset goes back to IMAGE_COPY.
+
+// Sets the drawing operation of later lines, outlines, bars and shapes.
+GRAPHICS_API void set_draw_operation(int operation);
+
+// Returns the drawing operation (IMAGE_COPY..IMAGE_NOT).
+GRAPHICS_API int get_draw_operation(void);
+
 // ---- Primitives --------------------------------------------------------------
 // Lines light both end points (a line from a point to itself lights it) in
 // every thickness; a one-pixel horizontal or vertical line of style 4 lights
@@ -484,7 +503,8 @@ GRAPHICS_API bool key_released(int key);
     X(GRAPHICS_ERROR_IMAGE_TOO_LARGE, -23, "Image is too large")                      \
     X(GRAPHICS_ERROR_IMAGE_CODEC_FAILED, -24, "Image codec failed")                   \
     X(GRAPHICS_ERROR_IMAGE_WRITE_FAILED, -25, "Image file could not be written")      \
-    X(GRAPHICS_ERROR_NO_PRINTER, -26, "No printer is installed")
+    X(GRAPHICS_ERROR_NO_PRINTER, -26, "No printer is installed")                      \
+    X(GRAPHICS_ERROR_PAGE_MEMORY, -27, "Not enough memory for the window's pages")
 
 #define GRAPHICS_ERROR_CONSTANT(name, code, message) name = code,
 enum graphics_error_code { GRAPHICS_ERROR_TABLE(GRAPHICS_ERROR_CONSTANT) };

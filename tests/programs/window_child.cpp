@@ -25,6 +25,10 @@
 //   print-without-printer  prints on a machine with no printer; status 0
 //                       when print_image returns false and records
 //                       GRAPHICS_ERROR_NO_PRINTER
+//   pages-not-had       opens a window, then one whose pages are more than
+//                       the core's page memory limit allows; status 0 when
+//                       the second open returns -1 (after its box) and the
+//                       first window has GRAPHICS_ERROR_PAGE_MEMORY recorded
 // Exit statuses other than the library's own 0 tell the test what went wrong.
 #include <windows.h>
 
@@ -36,6 +40,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/backend.h"  // set_page_memory_limit
 #include "graphics.h"
 
 namespace {
@@ -205,6 +210,14 @@ int main(int argc, char** argv) {
         if (!RegisterClassExA(&taken)) return 5;
         const int number = open_window(160, 120, "never", 0, 0, false, false);
         return number == -1 ? 0 : 6;
+    }
+    if (!std::strcmp(scenario, "pages-not-had")) {
+        const int first = open_window(64, 48, "first", 0, 0, false, false);
+        if (first < 0) return 7;
+        set_page_memory_limit(std::size_t{4} * 4 * 64 * 48);
+        if (open_window(200, 150, "too big", 0, 0, false, false) != -1) return 8;
+        set_current_window(first);
+        return get_error_code() == GRAPHICS_ERROR_PAGE_MEMORY ? 0 : 9;
     }
     if (!std::strcmp(scenario, "foreign-handles")) return foreign_handles();
     if (!std::strcmp(scenario, "close-while-reading")) return close_while_reading();

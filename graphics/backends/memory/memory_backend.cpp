@@ -2,7 +2,9 @@
 #include "backends/memory/memory_backend.h"
 
 #include <cstdio>
+#include <mutex>
 #include <new>
+#include <string>
 
 #include "backends/memory/memory_window.h"
 #include "core/library_state.h"
@@ -57,8 +59,13 @@ void close(WindowState& state) {
 
 // No screen: the error box's text has nowhere to go but the standard error
 // stream of a test run, which is where a program's own failures go too.
+std::mutex error_box_lock;
+std::string last_error_box;
+
 void error_box(const char* text) {
     std::fprintf(stderr, "Error: %s\n", text ? text : "a system call failed");
+    const std::lock_guard<std::mutex> hold(error_box_lock);
+    last_error_box = text ? text : "";
 }
 
 bool show_visual_page(WindowState& state) {
@@ -229,6 +236,11 @@ bool memory_request_close(int window) {
     if (!state) return false;
     input_close_request(*state);
     return true;
+}
+
+std::string memory_last_error_box() {
+    const std::lock_guard<std::mutex> hold(error_box_lock);
+    return last_error_box;
 }
 
 int memory_pages_shown(int window) {

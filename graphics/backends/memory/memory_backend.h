@@ -13,6 +13,8 @@
 #ifndef GRAPHICS_BACKENDS_MEMORY_MEMORY_BACKEND_H
 #define GRAPHICS_BACKENDS_MEMORY_MEMORY_BACKEND_H
 
+#include <string>
+
 #include "core/backend.h"
 
 extern const Backend memory_backend;
@@ -46,6 +48,9 @@ bool memory_request_close(int window);
 // how many repaints were asked for since it opened; -1 when it is not open.
 int memory_pages_shown(int window);
 int memory_repaints_queued(int window);
+
+// The text of the last error box (empty before any).
+std::string memory_last_error_box();
 
 // The fake clock, in milliseconds since the process started using it.
 double memory_clock_ms();

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "backends/win32/active_page.h"
+#include "backends/win32/draw_operation.h"
+#include "core/raster/drawn_once.h"
+#include "core/raster_calls.h"
 #include "backends/win32/win32_backend.h"
 
 namespace {
@@ -61,15 +65,102 @@ private:
     HGDIOBJ before_;
 };
 
-// A thick pen's point: a square of its thickness in the pen's colour.
+// A thick pen's point: a square of its thickness in the pen's colour,
+// combined by the drawing operation.
 void thick_point(HDC dc, const WindowState& state, int x, int y) {
     const int t = state.line_thickness;
-    const RECT square{x - t / 2, y - t / 2, x - t / 2 + t, y - t / 2 + t};
     HBRUSH brush = CreateSolidBrush(pen_color(state));
     if (!brush) return;
-    FillRect(dc, &square, brush);
+    HGDIOBJ before = SelectObject(dc, brush);
+    PatBlt(dc, x - t / 2, y - t / 2, t, t, pattern_operation_of(state.draw_operation));
+    SelectObject(dc, before);
     DeleteObject(brush);
 }
+
+// Pixels the core lights one by one in the pen's colour, around a shape
+// that may light them too: in copy they are set after it; otherwise each is
+// read before the shape and set after it to that value combined once with
+// the pen's colour, whatever the shape did to it. (SetPixelV takes no mix
+// mode.)
+class LitPixels {
+public:
+    LitPixels(HDC dc, const WindowState& state, const int* xy, int count)
+        : LitPixels(dc, state, xy, count, state.draw_operation) {}
+    LitPixels(HDC dc, const WindowState& state, const int* xy, int count,
+              DrawOperation operation)
+        : dc_(dc), xy_(xy), count_(count), operation_(operation), color_(pen_color(state)) {
+        if (operation_ == DrawOperation::copy || count_ <= 0) return;
+        if (count_ > near_count) {
+            far_.resize(static_cast<std::size_t>(count_));
+            before_ = far_.data();
+        }
+        for (int i = 0; i < count_; ++i) before_[i] = GetPixel(dc_, xy_[2 * i], xy_[2 * i + 1]);
+    }
+    LitPixels(const LitPixels&) = delete;
+    LitPixels& operator=(const LitPixels&) = delete;
+    void light() const {
+        // In copy whatever mix mode the platform applies to single pixels.
+        const int mix = operation_ == DrawOperation::copy ? 0 : SetROP2(dc_, R2_COPYPEN);
+        for (int i = 0; i < count_; ++i) {
+            COLORREF color = color_;
+            if (operation_ != DrawOperation::copy) {
+                if (before_[i] == CLR_INVALID) continue;  // outside the clip
+                color = combined_color(operation_, before_[i], color_);
+            }
+            SetPixelV(dc_, xy_[2 * i], xy_[2 * i + 1], color);
+        }
+        if (mix) SetROP2(dc_, mix);
+    }
+
+private:
+    static constexpr int near_count = 8;
+    HDC dc_;
+    const int* xy_;
+    int count_;
+    DrawOperation operation_;
+    COLORREF color_;
+    COLORREF near_[near_count] = {};
+    COLORREF* before_ = near_;
+    std::vector<COLORREF> far_;
+};
+
+// A filled shape drawn with an operation other than copy. GDI combines the
+// interior and then the outline, so where they meet a pixel would be
+// combined twice; instead the shape is drawn in copy over a marker on the
+// page's memory and each pixel it drew combined once (raster::DrawnOnce),
+// with the colour copy leaves there, as the core's own drawing does.
+class FilledOnce {
+public:
+    // Nothing is done unless `filled` (or another shape that would light a
+    // pixel twice).
+    FilledOnce(HDC dc, WindowState& state, bool filled, const int* xy, int count, const Box* box)
+        : dc_(dc), operation_(state.draw_operation) {
+        std::uint32_t* bits = platform_of(state).page_bits[state.active_page.load()];
+        if (!filled || operation_ == DrawOperation::copy || !bits) return;
+        surface_ = raster::Surface{bits, state.width, state.height, state.width, operation_};
+        GdiFlush();
+        once_.emplace(surface_, raster_calls::reach_of(surface_, state, xy, count, box));
+        if (once_->held()) SetROP2(dc_, R2_COPYPEN);
+    }
+    ~FilledOnce() {
+        if (!once_ || !once_->held()) return;
+        GdiFlush();
+        SetROP2(dc_, pen_mix_of(operation_));
+        once_.reset();  // combines
+    }
+    FilledOnce(const FilledOnce&) = delete;
+    FilledOnce& operator=(const FilledOnce&) = delete;
+    // The operation the shape's own pixels are drawn with meanwhile.
+    DrawOperation drawing() const {
+        return once_ && once_->held() ? DrawOperation::copy : operation_;
+    }
+
+private:
+    HDC dc_;
+    DrawOperation operation_;
+    raster::Surface surface_{};
+    std::optional<raster::DrawnOnce> once_;
+};
 
 }  // namespace
 
@@ -79,18 +170,25 @@ bool win32_draw_line(WindowState& state, bool segment, int x1, int y1, int x2, i
     if (!page.held()) return false;
     HDC dc = page.dc();
     if (!dc) return true;
-    for (int i = 0; i < extra_count; ++i)
-        SetPixelV(dc, extra_xy[2 * i], extra_xy[2 * i + 1], pen_color(state));
-    if (!segment) return true;
+    const LitPixels extras(dc, state, extra_xy, extra_count);
+    if (!segment) {
+        extras.light();
+        return true;
+    }
     if (x1 == x2 && y1 == y2 && thick_pen(state)) {
         thick_point(dc, state, x1, y1);
+        extras.light();
         return true;
     }
     // Polyline leaves the page's drawing position alone.
     const bool light_in_line = light_end && cosmetic_solid_pen(state);
+    const int end_xy[2] = {x2, y2};
+    const bool light_after = light_end && !light_in_line && !thick_pen(state);
+    const LitPixels end(dc, state, end_xy, light_after ? 1 : 0);
     const POINT points[3] = {{x1, y1}, {x2, y2}, {x2 + 1, y2}};
     Polyline(dc, points, light_in_line ? 3 : 2);
-    if (light_end && !light_in_line && !thick_pen(state)) SetPixelV(dc, x2, y2, pen_color(state));
+    end.light();
+    extras.light();
     return true;
 }
 
@@ -123,7 +221,7 @@ bool win32_draw_points(WindowState& state, const int* xy, int count, PointsShape
         if (thick_pen(state))
             thick_point(dc, state, points[0].x, points[0].y);
         else
-            SetPixelV(dc, points[0].x, points[0].y, pen_color(state));
+            LitPixels(dc, state, xy, 1).light();
         return true;
     }
     switch (shape) {
@@ -131,6 +229,9 @@ bool win32_draw_points(WindowState& state, const int* xy, int count, PointsShape
         Polyline(dc, points, total);
         break;
     case PointsShape::outline: {
+        // A one-pixel outline along one row or column goes back over itself.
+        const FilledOnce once(dc, state, !thick_pen(state) && raster_calls::on_one_line(xy, count),
+                              xy, count, nullptr);
         if (outline_as_line) {
             Polyline(dc, points, total);
             break;
@@ -140,6 +241,7 @@ bool win32_draw_points(WindowState& state, const int* xy, int count, PointsShape
         break;
     }
     case PointsShape::filled: {
+        const FilledOnce once(dc, state, true, xy, count, nullptr);
         const FillColour colour(dc, state);
         Polygon(dc, points, count);
         break;
@@ -154,6 +256,9 @@ bool win32_draw_curve(WindowState& state, CurveShape shape, const Box& box, int 
     if (!page.held()) return false;
     HDC dc = page.dc();
     if (!dc) return true;
+    const bool filled = shape == CurveShape::filled_ellipse || shape == CurveShape::pie;
+    const FilledOnce once(dc, state, filled, lit_xy, lit_count, &box);
+    const LitPixels lit(dc, state, lit_xy, lit_count, once.drawing());
     switch (shape) {
     case CurveShape::ellipse: {
         const HollowBrush hollow(dc);
@@ -174,8 +279,7 @@ bool win32_draw_curve(WindowState& state, CurveShape shape, const Box& box, int 
         break;
     }
     }
-    for (int i = 0; i < lit_count; ++i)
-        SetPixelV(dc, lit_xy[2 * i], lit_xy[2 * i + 1], pen_color(state));
+    lit.light();
     return true;
 }
 
@@ -185,9 +289,10 @@ bool win32_fill_bar(WindowState& state, const Box& area) {
     HDC dc = page.dc();
     if (!dc) return true;
     // The page's own brush, as FillRect would use it, without selecting it
-    // in and out.
+    // in and out, combined by the drawing operation.
     const FillColour colour(dc, state);
-    PatBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, PATCOPY);
+    PatBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
+           pattern_operation_of(state.draw_operation));
     return true;
 }
 

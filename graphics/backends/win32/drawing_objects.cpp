@@ -7,6 +7,7 @@
 #include "core/fonts.h"
 #include "core/line_style.h"
 #include "core/text.h"
+#include "backends/win32/draw_operation.h"
 #include "core/text_smoothing.h"
 #include "backends/win32/platform_window.h"
 
@@ -269,6 +270,10 @@ HDC bring_page_up_to_date(WindowState& state, int page) {
     if (had.align != wanted.align) {
         SetTextAlign(dc, state.text_align_flags);
         had.align = wanted.align;
+    }
+    if (had.operation != wanted.operation) {
+        SetROP2(dc, pen_mix_of(state.draw_operation));
+        had.operation = wanted.operation;
     }
     if (had.viewport != wanted.viewport) {
         HRGN region = state.viewport_clip

@@ -1,6 +1,5 @@
 // The window thread: it makes the window and its pages, runs the message
 // loop, and releases the record when the window is gone.
-#include <cstdio>
 #include <new>
 
 #include "core/backend.h"
@@ -38,6 +37,10 @@ bool make_pages(WindowState& state) {
     info.bmiHeader.biCompression = BI_RGB;
     const PageGuard guard(platform.page_lock);
     bool made = guard.held();
+    if (made && !page_memory_allowed(state.width, state.height)) {
+        tell_pages_not_had(state);
+        made = false;
+    }
     for (int page = 0; made && page < page_count; ++page) {
         HDC dc = CreateCompatibleDC(window_dc);
         void* bits = nullptr;
@@ -49,10 +52,7 @@ bool make_pages(WindowState& state) {
         if (!kept) {
             // A bitmap that cannot be made does not reliably leave a last
             // error that says why: the box names what could not be had.
-            char text[96];
-            std::snprintf(text, sizeof text, "Not enough memory for the pages of a %d x %d window.",
-                          state.width, state.height);
-            platform_error_box(text);
+            tell_pages_not_had(state);
             if (bitmap) DeleteObject(bitmap);
             if (dc) DeleteDC(dc);
             made = false;

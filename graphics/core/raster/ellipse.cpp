@@ -27,8 +27,10 @@ double across(double scale, double t, double over) {
 bool clip_rows(const Target& target, const Sweep& sweep, i64 reach, i64 top, i64 bottom,
                int& first, int& end) {
     if (!sweep.whole) {
-        top = (std::max)(top, sweep.first_row - reach);
-        bottom = (std::min)(bottom, sweep.last_row + reach);
+        // The sweep's rows are unbounded (INT64_MIN, INT64_MAX) on a side it
+        // passes.
+        if (sweep.first_row != INT64_MIN) top = (std::max)(top, sweep.first_row - reach);
+        if (sweep.last_row != INT64_MAX) bottom = (std::min)(bottom, sweep.last_row + reach);
     }
     first = static_cast<int>((std::max)(top, i64{target.clip.top}));
     end = static_cast<int>((std::min)(bottom + 1, i64{target.clip.bottom}));

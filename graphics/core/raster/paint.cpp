@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/fill_hatches.h"
+#include "core/raster/combine.h"
 #include "core/fill_style.h"
 
 #if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
@@ -39,6 +40,29 @@ void fill_pixels(std::uint32_t* at, int count, std::uint32_t pixel) {
     std::fill(at, at + count, pixel);
 }
 
+// Combines `count` pixels from `at` with `pixel`: one plain loop for each
+// operation.
+void combine_pixels(DrawOperation operation, std::uint32_t* at, int count, std::uint32_t pixel) {
+    std::uint32_t* const end = at + count;
+    switch (operation) {
+    case DrawOperation::copy:
+        fill_pixels(at, count, pixel);
+        return;
+    case DrawOperation::xor_with:
+        for (; at != end; ++at) *at = (*at ^ pixel) & 0x00FFFFFFu;
+        return;
+    case DrawOperation::or_with:
+        for (; at != end; ++at) *at = (*at | pixel) & 0x00FFFFFFu;
+        return;
+    case DrawOperation::and_with:
+        for (; at != end; ++at) *at &= pixel;
+        return;
+    case DrawOperation::not_copy:
+        fill_pixels(at, count, ~pixel & 0x00FFFFFFu);
+        return;
+    }
+}
+
 }  // namespace
 
 Paint fill_paint(const WindowState& state) {
@@ -63,14 +87,22 @@ Paint fill_paint(const WindowState& state) {
 
 void fill_span(const Target& target, const Paint& paint, int y, int left, int right) {
     std::uint32_t* row = target.row(y);
+    const DrawOperation operation = target.page.operation;
     if (paint.solid) {
-        fill_pixels(row + left, right - left, paint.fore);
+        if (operation == DrawOperation::copy)
+            fill_pixels(row + left, right - left, paint.fore);
+        else
+            combine_pixels(operation, row + left, right - left, paint.fore);
         return;
     }
-    // The row's eight pixels once, then copied along the span.
+    // The row's eight pixels once, then laid along the span.
     const unsigned bits = paint.cell[y & 7];
     std::uint32_t eight[8];
     for (int i = 0; i < 8; ++i) eight[i] = (bits & (0x80u >> i)) ? paint.fore : paint.back;
+    if (operation != DrawOperation::copy) {
+        for (int x = left; x < right; ++x) row[x] = combine(operation, row[x], eight[x & 7]);
+        return;
+    }
     int x = left;
     for (; x < right && (x & 7) != 0; ++x) row[x] = eight[x & 7];
     for (; x + 8 <= right; x += 8)
@@ -100,8 +132,8 @@ void fill_rows(const Target& target, const Paint& paint, std::int64_t top, std::
     if (paint.solid && left == 0 && right == target.page.width &&
         target.page.stride == target.page.width &&
         (bottom - top) * right <= std::int64_t{2147483647}) {
-        fill_pixels(target.row(static_cast<int>(top)), static_cast<int>((bottom - top) * right),
-                    paint.fore);
+        combine_pixels(target.page.operation, target.row(static_cast<int>(top)),
+                       static_cast<int>((bottom - top) * right), paint.fore);
         return;
     }
     for (int y = static_cast<int>(top); y < bottom; ++y)

@@ -24,6 +24,9 @@ inline Paint solid_paint(std::uint32_t pixel) { return Paint{true, pixel, pixel,
 // in the background colour the style was set with; white after a reset.
 Paint fill_paint(const WindowState& state);
 
+// The fills below combine each pixel with the page's by the page's drawing
+// operation (Surface::operation).
+
 // Fills page pixels left..right-1 of row y; the caller has clipped them.
 void fill_span(const Target& target, const Paint& paint, int y, int left, int right);
 

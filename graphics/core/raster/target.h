@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/raster/combine.h"
 #include "core/raster/surface.h"
 #include "core/window_state.h"
 
@@ -31,9 +32,11 @@ struct Target {
     std::uint32_t* row(int y) const {
         return page.pixels + static_cast<std::ptrdiff_t>(y) * page.stride;
     }
-    // Sets one pixel given in page coordinates when it is inside the clip.
+    // Draws one pixel given in page coordinates when it is inside the clip.
     void put(std::int64_t x, std::int64_t y, std::uint32_t pixel) const {
-        if (clip.holds(x, y)) row(static_cast<int>(y))[x] = pixel;
+        if (!clip.holds(x, y)) return;
+        std::uint32_t& at = row(static_cast<int>(y))[x];
+        at = combine(page.operation, at, pixel);
     }
 };
 

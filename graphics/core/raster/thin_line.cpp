@@ -128,8 +128,9 @@ i64 thin_line(const Target& target, std::uint32_t pixel, i64 x1, i64 y1, i64 x2,
     std::ptrdiff_t at = static_cast<std::ptrdiff_t>(s.x_major ? minor * stride + major
                                                               : major * stride + minor);
     std::uint32_t* const pixels = target.page.pixels;
+    const DrawOperation operation = target.page.operation;
     for (i64 k = first; k <= last; ++k) {
-        if (!dashes || dashes->lit_at(phase + k)) pixels[at] = pixel;
+        if (!dashes || dashes->lit_at(phase + k)) pixels[at] = combine(operation, pixels[at], pixel);
         at += major_step;
         error += two_m;
         if (error >= two_n) {

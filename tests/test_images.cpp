@@ -274,7 +274,7 @@ TEST_F(Images, BadArgumentsRecordTheCodeAndDrawNothing) {
     const struct {
         const graphics_image* image;
         int operation;
-    } cases[] = {{nullptr, IMAGE_COPY}, {sprite.handle, -1}, {sprite.handle, IMAGE_NOT + 1}};
+    } cases[] = {{nullptr, IMAGE_COPY}, {sprite.handle, -1}, {sprite.handle, IMAGE_TRANSPARENT + 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
         state->error_code = 0;

@@ -16,8 +16,8 @@ void combine_row(std::uint32_t* page, const std::uint32_t* image, int count,
     using P = std::uint32_t;
     switch (operation) {
         case PutOperation::copy:
-            // A loop of its own rather than the runtime's memcpy, which is
-            // slower for rows this short on some runtimes (docs/performance.md).
+            // A loop of its own rather than the runtime's memcpy, which
+            // costs more for rows as short as a sprite's on some runtimes.
             combine_each(page, image, count, [](P, P i) { return i; });
             return;
         case PutOperation::exclusive_or:

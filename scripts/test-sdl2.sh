@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the library natively with the SDL2 backend (build/native-sdl2) and
 # runs its tests in real windows on an Xvfb display of its own: the SDL2
-# tests (tests/sdl2), the demo among them. With
+# tests (tests/sdl2), the demo among them, and the drawing operation's
+# table (tests/test_draw_operation.cpp). With
 # SANITIZE=thread the build is build/native-sdl2-tsan, under
 # ThreadSanitizer. Arguments are passed to ctest (for example -R input).
 set -euo pipefail
@@ -20,6 +21,8 @@ cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=sdl2 -DGRAPHICS_BUILD_BENCH=OFF "
 # The SDL2 tests and what they run; the rest of the tree has its own scripts.
 targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits)
 for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+# The drawing operation's table in real windows, drawn by the rasteriser.
+targets+=(test_draw_operation)
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 
 WINE_OWN_DISPLAY=1
@@ -31,4 +34,4 @@ cd "$tree"
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
 export SDL_FRAMEBUFFER_ACCELERATION=${SDL_FRAMEBUFFER_ACCELERATION:-0}
 # The windows share one screen: one test program at a time.
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^test_sdl2_' "$@"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^(test_sdl2_|test_draw_operation$)' "$@"

@@ -2,7 +2,8 @@
 // in for, in one run. Under Windows (or Wine): GDI drawing the same pixels
 // into a memory DC holding a 32-bit top-down DIB section, and the raster
 // drawing into that DIB's own bits. Everywhere: a solid bar over a whole
-// 1920 x 1080 page against memset of the same bytes.
+// 1920 x 1080 page against memset of the same bytes, and drawn with XOR
+// against a plain loop that XORs them.
 //
 // raster_bench [repetitions]  (default 15; each repetition times a batch)
 #include <chrono>
@@ -110,6 +111,30 @@ void shapes_alone() {
     std::printf("\n");
 }
 
+// A solid bar drawn with XOR over a whole page against a plain loop that
+// XORs the same pixels.
+void whole_page_xor_against_loop() {
+    const int width = 1920, height = 1080;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    raster::Surface page{pixels.data(), width, height, width};
+    page.operation = DrawOperation::xor_with;
+    WindowState state;
+    plain_state(state, width, height);
+    state.fill_style = 1;
+    state.fill_rgb = 0x7F7F7F;
+    const double ours = per_call(20, [&] { raster::fill_bar(page, state, Box{0, 0, width, height}); });
+    volatile std::uint32_t value = 0x7F7F7F;
+    const double theirs = per_call(20, [&] {
+        const std::uint32_t v = value;
+        for (std::uint32_t& pixel : pixels) pixel ^= v;
+    });
+    std::printf("Solid bar with XOR over a whole 1920 x 1080 page against a plain XOR loop over "
+                "its pixels (microseconds per call; goal: within 1.5x):\n\n"
+                "| operation | raster | loop | ratio |\n|---|---:|---:|---:|\n");
+    row("`fill_bar` solid, XOR, 1920 x 1080", ours, theirs);
+    std::printf("\n");
+}
+
 #ifdef _WIN32
 
 // The drawing operations on a 640 x 480 page, raster against GDI.
@@ -202,6 +227,7 @@ void against_gdi() {
 int main(int argc, char** argv) {
     if (argc > 1) repetitions = (std::max)(1, std::atoi(argv[1]));
     whole_page_against_memset();
+    whole_page_xor_against_loop();
 #ifdef _WIN32
     against_gdi();
 #else

@@ -3,8 +3,9 @@
 # runs its tests in real windows on an Xvfb display of its own, with the
 # PDF print queue of scripts/print-queue.sh: the SDL2 tests (tests/sdl2), the
 # demo and every example among them, the programs built against the library
-# each way a user can (add_subdirectory, find_package, pkg-config), and the
-# Wine suite's tests that need no Win32 call. With
+# each way a user can (add_subdirectory, find_package, pkg-config), the
+# drawing operation's table (tests/test_draw_operation.cpp), and the Wine
+# suite's tests that need no Win32 call. With
 # SANITIZE=thread the build is build/native-sdl2-tsan, under
 # ThreadSanitizer. Arguments are passed to ctest (for example -R input).
 set -euo pipefail
@@ -28,6 +29,8 @@ for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$sou
 for name in $(sed -n 's/^set(GRAPHICS_PORTABLE_TESTS \(.*\))$/\1/p' "$root/tests/portable_tests.cmake"); do
   targets+=("test_sdl2_shared_${name#test_}")
 done
+# The drawing operation's table in real windows, drawn by the rasteriser.
+targets+=(test_draw_operation)
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 
 WINE_OWN_DISPLAY=1
@@ -41,4 +44,4 @@ cd "$tree"
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
 export SDL_FRAMEBUFFER_ACCELERATION=${SDL_FRAMEBUFFER_ACCELERATION:-0}
 # The windows share one screen: one test program at a time.
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^test_sdl2_' "$@"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^(test_sdl2_|test_draw_operation$)' "$@"

@@ -224,7 +224,7 @@ TEST_F(StartState, EachWindowKeepsItsOwnErrorCode) {
 }
 
 TEST(ErrorMessages, EveryCodeHasItsText) {
-    const char* const texts[27] = {
+    const char* const texts[28] = {
         "No error", "Graphics not installed", "Graphics hardware not detected",
         "Device driver not found", "Invalid device driver file",
         "Insufficient memory to load driver", "Out of memory in scan fill",
@@ -236,10 +236,11 @@ TEST(ErrorMessages, EveryCodeHasItsText) {
         "Image file is truncated", "Image file is not a valid image",
         "Image format not supported", "Image is too large", "Image codec failed",
         "Image file could not be written", "No printer is installed",
+        "Not enough memory for the window's pages",
     };
-    for (int n = 0; n < 27; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
+    for (int n = 0; n < 28; ++n) EXPECT_STREQ(get_error_message(-n), texts[n]) << -n;
     EXPECT_STREQ(get_error_message(1), "Unknown error code");
-    EXPECT_STREQ(get_error_message(-27), "Unknown error code");
+    EXPECT_STREQ(get_error_message(-28), "Unknown error code");
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ void thick_point(HDC dc, const WindowState& state, int x, int y) {
 // Pixels the core lights one by one in the pen's colour, around a shape
 // that may light them too: in copy they are set after it; otherwise each is
 // read before the shape and set after it to that value combined once with
-// the pen's colour, whatever the shape did to it. (SetPixelV takes no mix
-// mode.)
+// the pen's colour, whatever the shape did to it, and set in copy whether
+// the platform applies its mix mode to single pixels or not.
 class LitPixels {
 public:
     LitPixels(HDC dc, const WindowState& state, const int* xy, int count)
@@ -99,7 +99,6 @@ public:
     LitPixels(const LitPixels&) = delete;
     LitPixels& operator=(const LitPixels&) = delete;
     void light() const {
-        // In copy whatever mix mode the platform applies to single pixels.
         const int mix = operation_ == DrawOperation::copy ? 0 : SetROP2(dc_, R2_COPYPEN);
         for (int i = 0; i < count_; ++i) {
             COLORREF color = color_;

@@ -23,7 +23,8 @@ fi
 cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=sdl2 -DGRAPHICS_BUILD_BENCH=OFF "${flags[@]}" >/dev/null
 # The SDL2 tests and what they run; the rest of the tree has its own scripts.
 targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits sdl2_print_without_queue
-         hello fonts plot patterns bounce paint clock sprites)
+         hello fonts plot patterns bounce paint rubber_band clock sprites events
+         sprite_sheet)
 for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 # The Wine suite's tests that need no Win32 call (tests/portable_tests.cmake).
 for name in $(sed -n 's/^set(GRAPHICS_PORTABLE_TESTS \(.*\))$/\1/p' "$root/tests/portable_tests.cmake"); do

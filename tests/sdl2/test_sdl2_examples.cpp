@@ -28,6 +28,8 @@ const Example examples[] = {
     {"hello", "Hello", false},   {"fonts", "Fonts", true},       {"plot", "Plot", false},
     {"patterns", "Lines and fills", false}, {"bounce", "Bounce", false},
     {"paint", "Paint", false},   {"clock", "Clock", false},      {"sprites", "Sprites", false},
+    {"rubber_band", "Rubber band", false}, {"events", "Events", false},
+    {"sprite_sheet", "Sprite sheet", false},
 };
 
 // Whether this build measures text: a build with no font engine yet draws

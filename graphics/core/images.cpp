@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "core/drawing_step.h"
 #include "core/errors.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
@@ -74,7 +75,7 @@ graphics_image* get_image(int left, int top, int right, int bottom) {
     if (!image) return nullptr;
     switch (platform_read_page_pixels(state, area, true, image->pixels)) {
         case PageAccess::done: return image.release();
-        case PageAccess::timed_out: record_error(state, error_code::page_lock_timed_out); break;
+        case PageAccess::timed_out: finish_step(state, false); break;
         case PageAccess::failed: record_error(state, error_code::image_too_large); break;
     }
     return nullptr;
@@ -89,10 +90,11 @@ void put_image(int x, int y, const graphics_image* image, int operation) {
         return;
     }
     const PixelImage& pixels = image->pixels;
-    switch (platform_put_image(state, x, y, pixels, put)) {
-        case PageAccess::done: break;
-        case PageAccess::timed_out: record_error(state, error_code::page_lock_timed_out); return;
-        case PageAccess::failed: record_error(state, error_code::image_too_large); return;
+    const PageAccess access = platform_put_image(state, x, y, pixels, put);
+    if (!finish_step(state, access != PageAccess::timed_out)) return;
+    if (access == PageAccess::failed) {
+        record_error(state, error_code::image_too_large);
+        return;
     }
     Box touched;
     if (put_image_touched(state.width, state.height, state.viewport_left, state.viewport_top, x,

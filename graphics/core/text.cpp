@@ -1,9 +1,9 @@
 #include "core/text.h"
 
+#include "core/drawing_step.h"
 #include "core/errors.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
-#include "core/refresh.h"
 #include "graphics.h"
 #include "core/backend.h"
 
@@ -93,10 +93,8 @@ TextPoint measured_box(const char* text) {
     }
     if (!*text) return TextPoint{0, 0};  // covers nothing
     TextExtent extent;
-    if (!platform_measure_text(state, text, false, extent)) {
-        record_error(state, error_code::page_lock_timed_out);
+    if (!finish_step(state, platform_measure_text(state, text, false, extent)))
         return TextPoint{0, 0};
-    }
     return text_box_size(extent.along, extent.across, state.text_direction);
 }
 
@@ -118,10 +116,7 @@ void draw_text_at(int x, int y, const char* text) {
     if (state.text_justify_chosen && text && *text) {
         TextExtent extent;
         const bool baseline = state.text_vertical == justify_baseline;
-        if (!platform_measure_text(state, text, baseline, extent)) {
-            record_error(state, error_code::page_lock_timed_out);
-            return;
-        }
+        if (!finish_step(state, platform_measure_text(state, text, baseline, extent))) return;
         const TextPoint origin =
             justified_text_origin(x, y, state.text_horizontal, state.text_vertical,
                                   state.text_direction, extent.along, extent.across, extent.ascent);
@@ -137,10 +132,6 @@ void draw_text_at(int x, int y, const char* text) {
                                                       state.text_vertical, state.text_direction);
         ++state.stamps.align;
     }
-    if (!platform_draw_text(state, x, y, text)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
     // The text's extent is not measured: the whole shown page is repainted.
-    refresh_region(state, nullptr);
+    finish_step_whole(state, platform_draw_text(state, x, y, text));
 }

@@ -90,7 +90,7 @@ TEST_F(Primitives, ViewportClipsOrLetsLinesRunOn) {
         set_viewport(100, 50, 200, 150, c.clip);
         EXPECT_EQ(state->viewport_left, 100);
         EXPECT_EQ(state->viewport_bottom, 150);
-        EXPECT_EQ(state->viewport_clip, c.clip);
+        EXPECT_EQ(state->viewport_clip, c.clip != 0);
         draw_line(0, 0, 1000, 0);
         draw_line(-100, -50, 0, 0);  // towards the page's top-left corner
         const test::Snapshot shot = test::page_snapshot(*state, 0);

@@ -99,7 +99,7 @@ TEST_F(TextOutput, FirstOutputSetsTheFlagsOnAllPagesAndLaterDirectionsKeepThem) 
         for (UINT flags : page_alignments(state)) EXPECT_EQ(flags, UINT(TA_RIGHT | TA_BASELINE));
 
         draw_text_at(100, 60, "A");
-        EXPECT_EQ(state.text_align_dirty, 0);
+        EXPECT_FALSE(state.text_align_dirty);
         for (UINT flags : page_alignments(state)) EXPECT_EQ(flags, c.flags);
 
         // The other direction turns the font but leaves the flags as they are.

@@ -35,7 +35,7 @@ void set_viewport(int left, int top, int right, int bottom, int clip) {
     state.viewport_top = top;
     state.viewport_right = right;
     state.viewport_bottom = bottom;
-    state.viewport_clip = clip;
+    state.viewport_clip = clip != 0;
     state.position_x = 0;
     state.position_y = 0;
     ++state.stamps.viewport;

@@ -71,7 +71,7 @@ void set_text_justify(int horizontal, int vertical) {
     // From now on the text is placed here; the pages keep left-top alignment
     // and the first output no longer fixes anything.
     state.text_justify_chosen = true;
-    state.text_align_dirty = 0;
+    state.text_align_dirty = false;
     state.text_align_flags = align_left | align_top;
     ++state.stamps.align;
 }
@@ -127,7 +127,7 @@ void draw_text_at(int x, int y, const char* text) {
     // the window opens (or is reset), with the direction of that moment; a
     // direction set later turns the text but keeps these flags.
     if (state.text_align_dirty) {
-        state.text_align_dirty = 0;
+        state.text_align_dirty = false;
         state.text_align_flags = text_alignment_flags(state.text_horizontal,
                                                       state.text_vertical, state.text_direction);
         ++state.stamps.align;

@@ -1,11 +1,8 @@
-// The record of one window: its size and pages' numbers, and the drawing
-// state as named fields. Portable: no platform header is needed to use it.
-//
-// Threads: the drawing state is written and read by public calls only, under
-// the library lock (core/library_lock.h), whatever thread makes them (a
-// mouse handler's calls on the window thread too). The window thread's own
-// code reads the fixed fields, the page numbers and the mouse position, and
-// writes the error code (atomic), and nothing else here.
+// The record of one window, in three parts by who touches them: what is
+// fixed when it opens (WindowFixed), what threads share (WindowShared, all
+// atomics), and the drawing state that only public calls use (DrawingState).
+// WindowState joins them, so every field reads as `state.<name>`. Portable:
+// no platform header is needed to use it.
 #ifndef GRAPHICS_CORE_WINDOW_STATE_H
 #define GRAPHICS_CORE_WINDOW_STATE_H
 
@@ -46,13 +43,12 @@ struct DrawingStamps {
     unsigned viewport = 0;    // origin, clip rectangle, drawing position
 };
 
-struct WindowState {
-    WindowState();
-    ~WindowState();
-    WindowState(const WindowState&) = delete;
-    WindowState& operator=(const WindowState&) = delete;
-
-    // ---- Fixed when the window opens -------------------------------------
+// ---- Fixed when the window opens ---------------------------------------------
+// Written by open_window (core/windows.cpp) and the backend's open_window
+// before the record is registered, and never again; from then on any thread
+// reads them without a lock. The backend's part and the own pages are
+// objects of their own with their own rules (see their headers).
+struct WindowFixed {
     int width = 0;
     int height = 0;
     int left = 0;
@@ -65,21 +61,40 @@ struct WindowState {
     // The pages when the backend lends none (allocate_own_pages); reached
     // only through LockedPage.
     std::unique_ptr<OwnPages> own_pages;
+};
 
-    // ---- Pages -------------------------------------------------------------
+// ---- Shared between threads ----------------------------------------------------
+// Read and written by public calls under the library lock and, without it,
+// by the backend's threads (the window thread, a mouse handler's thread):
+// atomics, each field on its own.
+struct WindowShared {
     // Drawing goes to the active page; the screen shows the visual page.
+    // Written by public calls; read by the backend when it repaints.
     std::atomic<int> visual_page{0};
     std::atomic<int> active_page{0};
 
-    // 0 or a code of core/errors.h. Atomic: a mouse handler's calls and the
-    // system menu's Print on the window thread record codes too.
+    // 0 or a code of core/errors.h. Public calls and the backend's threads
+    // (the system menu's Print, for one) record codes.
     std::atomic<int> error_code{0};
 
     // Set by the window thread when the user clicks the close control of a
     // window opened without close_exits; read and cleared by close_requested.
     std::atomic<bool> close_requested{false};
 
-    // ---- Drawing state ---------------------------------------------------
+    // Last mouse position, x in the low and y in the high 16 bits, stored
+    // whole so that a reader on another thread sees one message's position.
+    // Written by the backend's input code, read by public calls.
+    std::atomic<std::uint32_t> mouse_position{0};
+    short mouse_x() const { return static_cast<short>(mouse_position.load() & 0xFFFF); }
+    short mouse_y() const { return static_cast<short>(mouse_position.load() >> 16); }
+};
+
+// ---- Drawing state -------------------------------------------------------------
+// Written and read only by public calls, under the library lock
+// (core/library_lock.h), whatever thread makes them (a mouse handler's calls
+// on the window thread too), and by the backend's drawing entries that those
+// calls make. No other thread reads it.
+struct DrawingState {
     // Colours as given (palette numbers or packed values) and as resolved
     // through the palette when they were set; the pages take the resolved ones.
     int draw_color = 15;
@@ -111,9 +126,9 @@ struct WindowState {
 
     int text_horizontal = 0;
     int text_vertical = 2;
-    // Non-zero until the first text output fixes the justification: see
+    // True until the first text output fixes the justification: see
     // draw_text_at.
-    int text_align_dirty = 2;
+    bool text_align_dirty = true;
     unsigned text_align_flags = 0;  // what the pages get once it is fixed
     // Set by set_text_justify: from then on text_horizontal (0..2) and
     // text_vertical (0..3, see graphics.h) place every text by its box on the
@@ -125,21 +140,20 @@ struct WindowState {
     int viewport_top = 0;
     int viewport_right = 0;
     int viewport_bottom = 0;
-    int viewport_clip = 0;
+    bool viewport_clip = false;  // drawing clipped to the viewport's rectangle
     int position_x = 0;  // drawing position, viewport coordinates
     int position_y = 0;
 
-    int aspect_x = 10000;
-    int aspect_y = 10000;
     bool auto_refresh = true;
 
     DrawingStamps stamps;
+};
 
-    // Last mouse position, x in the low and y in the high 16 bits, stored
-    // whole so that a reader on another thread sees one message's position.
-    std::atomic<std::uint32_t> mouse_position{0};
-    short mouse_x() const { return static_cast<short>(mouse_position.load() & 0xFFFF); }
-    short mouse_y() const { return static_cast<short>(mouse_position.load() >> 16); }
+struct WindowState : WindowFixed, WindowShared, DrawingState {
+    WindowState();
+    ~WindowState();
+    WindowState(const WindowState&) = delete;
+    WindowState& operator=(const WindowState&) = delete;
 };
 
 #endif

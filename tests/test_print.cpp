@@ -205,7 +205,7 @@ TEST(PrintJob, MenuCommandPrintsTitleAndPictureOnOnePage) {
     ASSERT_GE(open_window(640, 480, "Printed Chart", 0, 0, false, false), 0);
     WindowState& state = test::state_of(current_window);
     test::paint_page(state, 0, RGB(255, 0, 0));
-    PostMessageA(state.hwnd, WM_SYSCOMMAND, command_print_2_inches, 0);
+    PostMessageA(window_handle(state), WM_SYSCOMMAND, command_print_2_inches, 0);
     HWND dialog = test::find_process_window(GetCurrentProcessId(), "#32770", nullptr);
     ASSERT_NE(dialog, nullptr) << "no print dialog";
     test::type_keys(dialog, "Return");

@@ -32,7 +32,7 @@ TEST_F(StartState, NewWindowShowsBlack) {
     // The last column and row keep whatever the new page bitmap held, which
     // is the platform's: only the rest is ours to check.
     const test::Snapshot page = test::page_snapshot(*state, 0);
-    const test::Snapshot screen = test::screen_snapshot(state->hwnd, 640, 480);
+    const test::Snapshot screen = test::screen_snapshot(window_handle(*state), 640, 480);
     for (int y = 0; y < 479; ++y)
         for (int x = 0; x < 639; ++x) {
             ASSERT_EQ(page.at(x, y), black) << "page " << x << ", " << y;

@@ -146,7 +146,7 @@ TEST_F(TextOutput, DefaultJustificationPutsTextRightOfAndBelowItsPoint) {
             // The repaint brought the text to the screen.
             test::settle(state);
             const RECT screen =
-                box_of_pixels_unlike(test::screen_pixels(state.hwnd, all), all, black);
+                box_of_pixels_unlike(test::screen_pixels(window_handle(state), all), all, black);
             EXPECT_EQ(screen.left, box.left);
             EXPECT_EQ(screen.top, box.top);
             EXPECT_EQ(screen.right, box.right);
@@ -253,10 +253,10 @@ TEST_F(TextOutput, EmptyStringDrawsNothingButRepaintsTheWholeShownPage) {
             EXPECT_EQ(area.top, 0);
             EXPECT_EQ(area.right, width);
             EXPECT_EQ(area.bottom, height);
-            PostMessageA(state.hwnd, repaint_message, 0, 0);
+            PostMessageA(window_handle(state), repaint_message, 0, 0);
         }
         test::settle(state);
-        const std::vector<COLORREF> screen = test::screen_pixels(state.hwnd, all);
+        const std::vector<COLORREF> screen = test::screen_pixels(window_handle(state), all);
         size_t showing_marker = 0;
         for (COLORREF pixel : screen) showing_marker += pixel == marker;
         EXPECT_EQ(showing_marker, double_buffer ? 0 : screen.size());

@@ -71,7 +71,7 @@ struct Backend {
     // ---- Windows ------------------------------------------------------------
 
     // Makes the window and its four pages (lent, or the core's own through
-    // allocate_own_pages). Sets state.hwnd and state.platform and
+    // allocate_own_pages). Sets state.native_window and state.platform and
     // returns true once the window is shown; on failure shows why when there
     // is a reason to show, releases the record and returns false. On success
     // the record is held by the registry (released by close_window) and by

@@ -11,9 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "graphics.h"  // HWND, as an opaque handle
 
 struct WindowPlatform;  // the backend's part of a window
+
+// The window system's handle of a window, opaque to the core: the backend
+// alone knows what it points to. The registry tells open windows by it (a
+// handle a program passes in is looked up there), so each open window's
+// handle is unique and not null.
+using NativeWindow = void*;
 class OwnPages;        // pages in the core's memory, for a backend that lends none
 
 constexpr int page_count = 4;
@@ -56,7 +61,7 @@ struct WindowFixed {
     std::string title;
     bool double_buffer = false;
     bool close_exits = false;
-    HWND hwnd = nullptr;                 // set by the platform once the window exists
+    NativeWindow native_window = nullptr;  // set by the backend once the window exists
     WindowPlatform* platform = nullptr;  // freed with the record by its last holder
     // The pages when the backend lends none (allocate_own_pages); reached
     // only through LockedPage.

@@ -115,7 +115,7 @@ int open_window(int width, int height, const char* title, int left, int top,
     (void)closes_at_exit;
 
     const int number = library.window_count;
-    library.window_handles.push_back(state->hwnd);
+    library.window_handles.push_back(state->native_window);
     library.window_records.push_back(state);
     library.window_count = number + 1;
     library.current_window = number;

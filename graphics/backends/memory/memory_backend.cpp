@@ -28,7 +28,7 @@ bool open(WindowState& state) {
     }
     // The registry marks open windows by a handle that is not null: the
     // window's own part stands for one, never used as a system's.
-    state.hwnd = reinterpret_cast<HWND>(state.platform);
+    state.native_window = state.platform;
     return true;
 }
 

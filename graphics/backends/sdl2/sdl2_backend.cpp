@@ -56,7 +56,7 @@ bool open(WindowState& state) {
     }
     // The registry marks open windows by a handle that is not null: the
     // window's own part stands for one.
-    state.hwnd = reinterpret_cast<HWND>(state.platform);
+    state.native_window = state.platform;
     return true;
 }
 

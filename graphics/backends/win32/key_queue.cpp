@@ -72,7 +72,7 @@ int special_key_virtual_key(int scan_code) {
 
 void queue_char(WindowState& state, WPARAM character, unsigned short repeat_count) {
     WindowPlatform& platform = platform_of(state);
-    HWND window = state.hwnd;
+    HWND window = window_handle(state);
     const unsigned char key_byte = static_cast<unsigned char>(character & 0xFF);
     append_bytes(platform, &key_byte, 1, presses(repeat_count));
     const WPARAM widened = static_cast<WPARAM>(static_cast<LONG_PTR>(static_cast<signed char>(key_byte)));
@@ -82,7 +82,7 @@ void queue_char(WindowState& state, WPARAM character, unsigned short repeat_coun
 void queue_special_key(WindowState& state, WPARAM virtual_key, unsigned short repeat_count,
                        unsigned short key_data) {
     WindowPlatform& platform = platform_of(state);
-    HWND window = state.hwnd;
+    HWND window = window_handle(state);
     const int scan_code = special_key_scan_code(static_cast<unsigned>(virtual_key));
     if (scan_code >= 0) {
         const unsigned char pair[2] = {0, static_cast<unsigned char>(scan_code)};

@@ -17,6 +17,7 @@
 #include "backends/win32/page_lock.h"
 #include "backends/win32/screen_refresh.h"
 #include "backends/win32/section_lock.h"
+#include "backends/win32/window_handle.h"
 
 // The pen, brush and font made from the record's drawing state, shared by the
 // four pages. Each is made once per change of its state (when a page is

@@ -128,7 +128,7 @@ void release_window_resources(WindowState& state) {
             platform.page_bits[page] = nullptr;
         }
     }
-    KillTimer(state.hwnd, repaint_timer_id);
+    KillTimer(window_handle(state), repaint_timer_id);
     // A read_key waiting on the window wakes and sees it closed; the events
     // themselves live as long as the record.
     {

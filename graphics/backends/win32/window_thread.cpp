@@ -24,7 +24,7 @@ void append_image_commands(HWND window) {
 // made (a page that cannot be had is memory that cannot be had).
 bool make_pages(WindowState& state) {
     WindowPlatform& platform = platform_of(state);
-    HDC window_dc = GetDC(state.hwnd);
+    HDC window_dc = GetDC(window_handle(state));
     if (!window_dc) {
         platform_error_box(nullptr);
         return false;
@@ -62,7 +62,7 @@ bool make_pages(WindowState& state) {
         platform.page_saved_bitmap[page] = static_cast<HBITMAP>(kept);
         platform.page_bits[page] = static_cast<std::uint32_t*>(bits);
     }
-    ReleaseDC(state.hwnd, window_dc);
+    ReleaseDC(window_handle(state), window_dc);
     return made;
 }
 
@@ -115,7 +115,7 @@ DWORD WINAPI window_thread_main(LPVOID record) {
         return 0;
     }
     append_image_commands(window);
-    state.hwnd = window;
+    state.native_window = window;
     state.active_page = 0;
     state.visual_page = 0;
     if (!make_pages(state)) {
@@ -211,7 +211,7 @@ void win32_close_window(WindowState& state) {
     // The window thread releases the pages and ends its loop (bounded: a
     // thread that does not answer does not hang the caller).
     DWORD_PTR answer = 0;
-    SendMessageTimeoutA(state.hwnd, WM_DESTROY, 0, 0, SMTO_NORMAL, close_wait_ms, &answer);
+    SendMessageTimeoutA(window_handle(state), WM_DESTROY, 0, 0, SMTO_NORMAL, close_wait_ms, &answer);
     if (thread) {
         // Waiting for the thread to end means that nothing of the window
         // still runs once the caller goes on, for instance to end the

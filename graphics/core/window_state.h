@@ -62,7 +62,9 @@ struct WindowFixed {
     bool double_buffer = false;
     bool close_exits = false;
     NativeWindow native_window = nullptr;  // set by the backend once the window exists
-    WindowPlatform* platform = nullptr;  // freed with the record by its last holder
+    // The backend's part, made by its open_window and freed by its
+    // destroy_window_part when the last hold on the record goes.
+    WindowPlatform* platform = nullptr;
     // The pages when the backend lends none (allocate_own_pages); reached
     // only through LockedPage.
     std::unique_ptr<OwnPages> own_pages;
@@ -85,6 +87,11 @@ struct WindowShared {
     // Set by the window thread when the user clicks the close control of a
     // window opened without close_exits; read and cleared by close_requested.
     std::atomic<bool> close_requested{false};
+
+    // Holds on the record (core/record_hold.h): the opener's, which becomes
+    // the registry's, and one for each backend thread or wait that uses it.
+    // The last one let go frees the backend's part and the record.
+    std::atomic<int> holds{1};
 
     // Last mouse position, x in the low and y in the high 16 bits, stored
     // whole so that a reader on another thread sees one message's position.

@@ -18,14 +18,6 @@
 #include "core/library_lock.h"
 #include "core/page_guard.h"
 
-void hold_record(WindowState& state) { state.platform->holders.fetch_add(1); }
-
-void release_record(WindowState& state) {
-    if (state.platform->holders.fetch_sub(1) != 1) return;
-    delete state.platform;
-    delete &state;
-}
-
 namespace {
 
 void error_box(const char* text) {
@@ -38,20 +30,15 @@ void error_box(const char* text) {
 }
 
 bool open(WindowState& state) {
+    // On failure the core frees what was made, with the record.
     state.platform = new (std::nothrow) WindowPlatform;
-    if (!state.platform || !allocate_own_pages(state)) {
-        delete state.platform;
-        delete &state;
-        return false;
-    }
+    if (!state.platform || !allocate_own_pages(state)) return false;
     std::string reason;
     bool made = false;
     if (!run_on_event_thread([&] { made = make_sdl_window(state, reason); }))
         reason = std::string("No display: ") + event_thread_failure();
     if (!made) {
         error_box(reason.c_str());
-        delete state.platform;
-        delete &state;
         return false;
     }
     // The registry marks open windows by a handle that is not null: the
@@ -67,7 +54,11 @@ void close(WindowState& state) {
         state.platform->closed = true;
     }
     state.platform->key_ready.notify_all();
-    release_record(state);
+}
+
+void destroy_window_part(WindowState& state) {
+    delete state.platform;
+    state.platform = nullptr;
 }
 
 // The program's thread holds the visual page while the event thread copies
@@ -193,8 +184,7 @@ const Backend sdl2_backend = {
     "sdl2",
     open,
     close,
-    hold_record,
-    release_record,
+    destroy_window_part,
     portable_lock_library,
     portable_unlock_library,
     portable_leave_library,

@@ -119,9 +119,9 @@ struct WindowPlatform {
     HANDLE thread = nullptr;       // the window thread; the registry's side closes it
 
     // ---- Lifetime ------------------------------------------------------------
-    // Holders of the record: the window thread, the registry, and each
-    // read_key waiting on the window. The last one to let go frees it.
-    std::atomic<int> holders{0};
+    // The core counts the holds on the record (the registry's, the window
+    // thread's, each waiting read_key's) and calls win32_destroy_window_part
+    // when the last goes.
     // Set under key_lock once the window is destroyed: no key arrives any more.
     bool closed = false;
 };
@@ -140,12 +140,6 @@ public:
 
 // The platform part of a record.
 inline WindowPlatform& platform_of(WindowState& state) { return *state.platform; }
-
-// Takes one more hold on a record.
-void hold_record(WindowState& state);
-
-// Lets one hold go; the last frees the record and its platform part.
-void release_record(WindowState& state);
 
 // Window thread: the record of one of its own windows by the window's data,
 // null while the window is being made and once its loop has ended. Never

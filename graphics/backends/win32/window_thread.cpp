@@ -86,13 +86,6 @@ void wait_for_thread_end(HANDLE thread) {
     }
 }
 
-// Releases a record, and its platform part, that no window thread uses.
-void discard_record(WindowState* state) {
-    delete state->platform;
-    state->platform = nullptr;
-    delete state;
-}
-
 }  // namespace
 
 DWORD WINAPI window_thread_main(LPVOID record) {
@@ -111,7 +104,7 @@ DWORD WINAPI window_thread_main(LPVOID record) {
         // Some failures leave no reason: a box then says what failed.
         if (GetLastError() != 0) platform_error_box(nullptr);
         else platform_error_box("The window could not be made.");
-        release_record(state);  // platform_open_window lets its hold go once it sees this thread end
+        release_record(state);  // the opener lets its own go once it sees this thread end
         return 0;
     }
     append_image_commands(window);
@@ -160,35 +153,28 @@ bool win32_open_window(WindowState& state) {
     // The window class is registered once, by the first opening of any
     // thread; one opening at the same time waits for it.
     static const bool attached = library_attach_detach(nullptr, DLL_PROCESS_ATTACH);
-    if (!attached) {
-        delete &state;
-        return false;
-    }
+    // On failure the core frees the record, and the part with it.
+    if (!attached) return false;
     WindowPlatform* platform = new (std::nothrow) WindowPlatform;
-    if (!platform) {
-        delete &state;
-        return false;
-    }
+    if (!platform) return false;
     state.platform = platform;
-    platform->holders = 2;  // the window thread's and the registry's
     platform->key_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     platform->ready_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     if (!platform->key_event || !platform->ready_event) {
         platform_error_box(nullptr);
-        discard_record(&state);
         return false;
     }
+    hold_record(state);  // the window thread's, let go when it ends
     HANDLE thread = CreateThread(nullptr, 0, window_thread_main, &state, 0, &platform->thread_id);
     if (!thread) {
+        release_record(state);
         platform_error_box(nullptr);
-        discard_record(&state);
         return false;
     }
     const HANDLE waits[2] = {thread, platform->ready_event};
     const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
     if (woke == WAIT_OBJECT_0) {  // the thread ended without a window, its hold let go
         CloseHandle(thread);
-        release_record(state);
         return false;
     }
     if (woke != WAIT_OBJECT_0 + 1) {
@@ -196,7 +182,6 @@ bool win32_open_window(WindowState& state) {
         // and keeps its own hold on it.
         platform_error_box(nullptr);
         CloseHandle(thread);
-        release_record(state);
         return false;
     }
     platform->thread = thread;
@@ -220,5 +205,4 @@ void win32_close_window(WindowState& state) {
         if (platform.thread_id != GetCurrentThreadId()) wait_for_thread_end(thread);
         CloseHandle(thread);
     }
-    release_record(state);
 }

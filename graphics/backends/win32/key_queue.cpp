@@ -40,16 +40,16 @@ enum class KeyLook { key, closed, nothing };
 // with nothing queued, or that there is nothing yet. The event is set again
 // while something is left or the window is closed, so that every other
 // reader of the window wakes too.
-KeyLook look_for_key(WindowPlatform& state, int& key) {
-    const KeyQueueGuard guard(state);
-    if (state.key_queue.empty()) {
-        if (!state.closed) return KeyLook::nothing;
-        SetEvent(state.key_event);
+KeyLook look_for_key(WindowPlatform& platform, int& key) {
+    const KeyQueueGuard guard(platform);
+    if (platform.key_queue.empty()) {
+        if (!platform.closed) return KeyLook::nothing;
+        SetEvent(platform.key_event);
         return KeyLook::closed;
     }
-    key = static_cast<signed char>(state.key_queue.front());
-    state.key_queue.pop_front();
-    if (!state.key_queue.empty()) SetEvent(state.key_event);
+    key = static_cast<signed char>(platform.key_queue.front());
+    platform.key_queue.pop_front();
+    if (!platform.key_queue.empty()) SetEvent(platform.key_event);
     return KeyLook::key;
 }
 

@@ -35,17 +35,9 @@ struct DrawingObjects {
 // Fonts made for text styles, kept so that a style used before selects its
 // font again instead of making a new one. Bounded: when it is full, the
 // least recently used font that no page holds is deleted for a new one. All
-// are deleted when the window closes.
-//
-// Text is measured with a kept font in a measuring DC of its own, which holds
-// the font selected: a memory DC of the pages' kind (made compatible with a
-// page, holding a one-pixel bitmap of the page's format), so that text
-// measures there exactly as on a page, and no font is selected into a page
-// to measure. A page selects a font only to draw text. The DC is made when
-// text is first measured with the font; a font that replaces another in the
-// cache takes over its DC. `dc` is null until then, or when it could not be
-// made (text is then measured on the page). DCs and their bitmaps are
-// deleted with the cache, when the window closes.
+// are deleted when the window closes, with their measuring DCs (`dc`: null
+// until text is first measured with the font, or when it could not be made;
+// why text is measured there: docs/design.md, "Measuring text").
 constexpr int font_cache_size = 16;
 struct CachedFont {
     FontRequest request{};
@@ -94,8 +86,8 @@ struct WindowPlatform {
     PendingRepaint pending_repaint;
     // The client area's DC with which the caller's thread shows the visual
     // page (set_visual_page, refresh_window): got from GetDC at the first
-    // showing and kept, since getting one costs about as much as a quarter
-    // of the copy; released by that thread in platform_close_window.
+    // showing and kept, since getting one is dear next to the copy (see
+    // docs/performance.md); released by that thread in platform_close_window.
     HDC shown_page_dc = nullptr;
 
     // ---- Keyboard: guarded by key_lock (KeyQueueGuard); key_event is set

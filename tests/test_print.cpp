@@ -428,8 +428,8 @@ TEST_F(PrintDialogStandIn, SenselessSizesAndForeignHandlesPrintNothingAndRecordA
 TEST_F(PrintDialogStandIn, PrintsOfTwoWindowsTakeTurnsWithTheDialog) {
     ASSERT_GE(open_window(120, 80, "Second", 200, 0, false, false), 0);
     platform_globals.print_dialog_function = slow_cancelled_dialog;
-    for (HWND window : window_handles)
-        PostMessageA(window, WM_SYSCOMMAND, command_print_4_5_inches, 0);
+    for (void* window : library.window_handles)
+        PostMessageA(static_cast<HWND>(window), WM_SYSCOMMAND, command_print_4_5_inches, 0);
     ASSERT_TRUE(test::wait_until([] {
         std::lock_guard<std::mutex> hold(dialog_calls_lock);
         int shown = 0;

@@ -5,7 +5,7 @@
 namespace test {
 
 WindowState& state_of(int number) {
-    WindowState* state = current_window_state(window_handles.at(number));
+    WindowState* state = current_window_state(library.window_handles.at(static_cast<std::size_t>(number)));
     if (!state) throw std::runtime_error("window has no record");
     return *state;
 }

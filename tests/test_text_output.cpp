@@ -9,6 +9,7 @@
 #include "graphics.h"
 #include "support/test_support.h"
 #include "core/text.h"
+#include "backends/win32/gdi_numbers.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ TEST(TextAlignmentFlags, MatchTheJustificationTableInBothDirections) {
     for (int h = 0; h < 3; ++h) {
         for (int v = 0; v < 3; ++v) {
             SCOPED_TRACE("horizontal " + std::to_string(h) + " vertical " + std::to_string(v));
-            EXPECT_EQ(text_alignment_flags(h, v, 0), horizontal_text[h][v]);
+            EXPECT_EQ(gdi_text_align(text_alignment_for(h, v, 0)), horizontal_text[h][v]);
             // Every non-zero direction is vertical for the justification.
             for (int direction : {1, 2, 3, -1})
-                EXPECT_EQ(text_alignment_flags(h, v, direction), vertical_text[h][v])
+                EXPECT_EQ(gdi_text_align(text_alignment_for(h, v, direction)), vertical_text[h][v])
                     << "direction " << direction;
-            EXPECT_EQ(text_alignment_flags(h, v, 0) & TA_UPDATECP, 0u);
+            EXPECT_EQ(gdi_text_align(text_alignment_for(h, v, 0)) & TA_UPDATECP, 0u);
         }
     }
 }

@@ -7,12 +7,21 @@
 #include "graphics.h"
 #include "core/backend.h"
 
-const unsigned horizontal_align_flags[3] = {align_left, align_center, align_right};
-const unsigned vertical_align_flags[3] = {align_bottom, align_baseline, align_top};
+namespace {
 
-unsigned text_alignment_flags(int horizontal, int vertical, int direction) {
-    if (direction == 0) return horizontal_align_flags[horizontal] | vertical_align_flags[vertical];
-    return vertical_align_flags[horizontal] | horizontal_align_flags[vertical];
+// Indexed by a justification 0..2.
+constexpr HorizontalAlign horizontal_aligns[3] = {
+    HorizontalAlign::left, HorizontalAlign::center, HorizontalAlign::right};
+constexpr VerticalAlign vertical_aligns[3] = {
+    VerticalAlign::bottom, VerticalAlign::baseline, VerticalAlign::top};
+
+}  // namespace
+
+TextAlign text_alignment_for(int horizontal, int vertical, int direction) {
+    // A vertical direction reads the horizontal justification as a vertical
+    // one and the other way round, the table staying the same.
+    if (direction == 0) return TextAlign{horizontal_aligns[horizontal], vertical_aligns[vertical]};
+    return TextAlign{horizontal_aligns[vertical], vertical_aligns[horizontal]};
 }
 
 namespace {
@@ -72,7 +81,7 @@ void set_text_justify(int horizontal, int vertical) {
     // and the first output no longer fixes anything.
     state.text_justify_chosen = true;
     state.text_align_dirty = false;
-    state.text_align_flags = align_left | align_top;
+    state.text_align = TextAlign{};  // left, top
     ++state.stamps.align;
 }
 
@@ -128,8 +137,8 @@ void draw_text_at(int x, int y, const char* text) {
     // direction set later turns the text but keeps these flags.
     if (state.text_align_dirty) {
         state.text_align_dirty = false;
-        state.text_align_flags = text_alignment_flags(state.text_horizontal,
-                                                      state.text_vertical, state.text_direction);
+        state.text_align = text_alignment_for(state.text_horizontal, state.text_vertical,
+                                              state.text_direction);
         ++state.stamps.align;
     }
     // The text's extent is not measured: the whole shown page is repainted.

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "core/text.h"
+
 
 struct WindowPlatform;  // the backend's part of a window
 
@@ -31,7 +33,10 @@ struct Box {
     int bottom;
 };
 
-// Colours as the pages take them: 0x00BBGGRR.
+// The core's colour: red in the low byte, then green, then blue
+// (0x00BBGGRR), as colour values of graphics.h are packed; the top byte is 0.
+// Page pixels hold 0x00RRGGBB (core/colors.h converts); a backend converts
+// to its window system's colour type where it needs one.
 using Rgb = std::uint32_t;
 
 // One counter per kind of drawing state. A setter bumps the counter of what it
@@ -141,7 +146,7 @@ struct DrawingState {
     // True until the first text output fixes the justification: see
     // draw_text_at.
     bool text_align_dirty = true;
-    unsigned text_align_flags = 0;  // what the pages get once it is fixed
+    TextAlign text_align;  // what the pages get once it is fixed
     // Set by set_text_justify: from then on text_horizontal (0..2) and
     // text_vertical (0..3, see graphics.h) place every text by its box on the
     // page, and the pages keep left-top alignment.

@@ -181,9 +181,9 @@ long screen_differences(WindowState& state) {
     DPtoLP(page, &origin, 1);
     const std::vector<std::uint32_t> shown_page = grab(page, origin.x, origin.y);
     platform.page_lock.release();
-    HDC screen = GetDC(state.hwnd);
+    HDC screen = GetDC(window_handle(state));
     const std::vector<std::uint32_t> client = grab(screen, 0, 0);
-    ReleaseDC(state.hwnd, screen);
+    ReleaseDC(window_handle(state), screen);
     long differing = 0;
     for (size_t i = 0; i < client.size(); ++i) differing += client[i] != shown_page[i];
     return differing;
@@ -344,7 +344,7 @@ void measure_screen_latency(WindowState& state) {
         set_fill_style(1, static_cast<int>(color));
         fill_bar(probe_x - 5, probe_y - 5, probe_x + 5, probe_y + 5);
         const double start = now_us();
-        const double shown = until_shown(state.hwnd, probe_x, probe_y, color, start, 1e6);
+        const double shown = until_shown(window_handle(state), probe_x, probe_y, color, start, 1e6);
         if (shown < 0) ++single_missed;
         else single.push_back(shown / 1000.0);
         wait_us((sample % 12) * 1000.0);
@@ -376,7 +376,7 @@ void measure_screen_latency(WindowState& state) {
         const double start = now_us();
         burst_call_us.push_back((start - begin) / calls);
         burst_size = calls;
-        const double shown = until_shown(state.hwnd, probe_x, probe_y, color, start, 1e6);
+        const double shown = until_shown(window_handle(state), probe_x, probe_y, color, start, 1e6);
         if (shown < 0) ++burst_missed;
         else burst_latency.push_back(shown / 1000.0);
         // One frame after the last call the whole client area must be the page.
@@ -419,7 +419,7 @@ void measure_references(WindowState& state) {
         lock.release();
     };
     auto find_state = [](int) { current_window_state(nullptr); };
-    HWND window = state.hwnd;
+    HWND window = window_handle(state);
     auto invalidate = [window](int i) {
         const RECT area{i & 63, 0, (i & 63) + 8, 8};
         InvalidateRect(window, &area, FALSE);

@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     if (open_window(width, height, "Shapes benchmark", 0, 0, false, false) < 0) return 1;
     measure_shapes();
     measure_long_lines();
-    measure_refresh(library.window_handles[library.current_window]);
+    measure_refresh(static_cast<HWND>(library.window_handles[static_cast<std::size_t>(library.current_window)]));
     close_window(-2);
     std::printf("\n%s\n", over_goal ? "Some calls are more than 1.3x raw GDI."
                                      : "Every call is within 1.3x of raw GDI.");

@@ -322,7 +322,7 @@ constexpr int file_type_list = 0x470;  // the dialog's combo box of file types
 constexpr int file_name_field = 0x47C;
 
 TEST_F(ImageFiles, MenuSaveOffersBothTypesAndThePngTypeWritesPng) {
-    PostMessageA(state->hwnd, WM_SYSCOMMAND, command_save_image, 0);
+    PostMessageA(window_handle(*state), WM_SYSCOMMAND, command_save_image, 0);
     HWND dialog = test::find_process_window(GetCurrentProcessId(), "#32770", nullptr);
     ASSERT_NE(dialog, nullptr) << "no save dialog";
     HWND types = GetDlgItem(dialog, file_type_list);

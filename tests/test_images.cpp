@@ -216,7 +216,7 @@ TEST_F(Images, PutImageIsClippedToTheViewportAndShownOnTheScreen) {
     const std::vector<COLORREF> ink = pixels_of(sprite.handle);
     const test::Snapshot background = page();
     // The pattern was painted behind the library's back: show it first.
-    InvalidateRect(state->hwnd, nullptr, FALSE);
+    InvalidateRect(window_handle(*state), nullptr, FALSE);
     test::expect_screen_shows_page(*state, 0);
 
     set_viewport(40, 30, 120, 90, 1);

@@ -28,7 +28,7 @@ TEST_F(KeyState, KeysAreDownFromPressToRelease) {
         {"Home", GRAPHICS_KEY_HOME},              {"Delete", GRAPHICS_KEY_DELETE},
         {"F1", GRAPHICS_KEY_F1},                  {"F9", GRAPHICS_KEY_F9},
     };
-    test::focus_window(state->hwnd);
+    test::focus_window(window_handle(*state));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x_name);
         EXPECT_FALSE(key_down(c.key));
@@ -41,7 +41,7 @@ TEST_F(KeyState, KeysAreDownFromPressToRelease) {
 }
 
 TEST_F(KeyState, AKeyStaysDownWhileAnotherIsPressedAndReleased) {
-    test::focus_window(state->hwnd);
+    test::focus_window(window_handle(*state));
     test::xdotool("keydown Right");
     ASSERT_TRUE(test::wait_until([] { return key_down(GRAPHICS_KEY_RIGHT); }));
     test::xdotool("key --delay 20 x y");
@@ -53,7 +53,7 @@ TEST_F(KeyState, AKeyStaysDownWhileAnotherIsPressedAndReleased) {
 }
 
 TEST_F(KeyState, KeysGoUpWhenTheWindowLosesTheKeyboardAndBelongToTheirWindow) {
-    test::focus_window(state->hwnd);
+    test::focus_window(window_handle(*state));
     test::xdotool("keydown d");
     ASSERT_TRUE(test::wait_until([] { return key_down('D'); }));
     // Another window takes the keyboard while the key is held; the release

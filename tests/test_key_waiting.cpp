@@ -19,14 +19,14 @@ TEST_F(KeyWaiting, SeesTypedBytesWithoutTakingThem) {
     WindowState& window = open(120, 80);
     EXPECT_FALSE(key_waiting());  // an empty queue answers at once
 
-    send_key(window.hwnd, WM_CHAR, 'a');
+    send_key(window_handle(window), WM_CHAR, 'a');
     EXPECT_TRUE(key_waiting());
     EXPECT_TRUE(key_waiting());  // asking again takes nothing
     EXPECT_EQ(read_key(), 'a');
     EXPECT_FALSE(key_waiting());
 
     // A special key is two bytes: the second is still waiting after the first.
-    send_key(window.hwnd, WM_KEYDOWN, VK_LEFT);
+    send_key(window_handle(window), WM_KEYDOWN, VK_LEFT);
     ASSERT_TRUE(key_waiting());
     EXPECT_EQ(read_key(), 0);
     ASSERT_TRUE(key_waiting());
@@ -38,7 +38,7 @@ TEST_F(KeyWaiting, AsksTheCurrentWindowOnly) {
     WindowState& first = open(120, 80);
     const int first_number = number;
     open(120, 80);
-    send_key(first.hwnd, WM_CHAR, 'q');
+    send_key(window_handle(first), WM_CHAR, 'q');
     EXPECT_FALSE(key_waiting()) << "a key of another window is waiting";
     ASSERT_TRUE(set_current_window(first_number));
     EXPECT_TRUE(key_waiting());

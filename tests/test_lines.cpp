@@ -123,7 +123,7 @@ TEST_F(Lines, ThickAndHugeShapesReachTheScreen) {
         c.draw();
         test::settle(*state);
         const test::Snapshot page = test::page_snapshot(*state, 0);
-        const test::Snapshot screen = test::screen_snapshot(state->hwnd, 160, 120);
+        const test::Snapshot screen = test::screen_snapshot(window_handle(*state), 160, 120);
         int differing = 0;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 160; ++x)

@@ -38,7 +38,7 @@ class MouseInput : public test::WindowTest {
 protected:
     void SetUp() override {
         open(240, 160, false, "mouse input");
-        window_ = state->hwnd;
+        window_ = window_handle(*state);
     }
     void send(UINT message, int x, int y, WPARAM flags = 0) {
         SendMessageA(window_, message, flags, at(x, y));

@@ -167,12 +167,12 @@ TEST_F(PageLockWindow, PaintWaitsWhileTheCallerHoldsThePage) {
     DeleteObject(brush);
     // Ask for the repaint while still holding the page, as no drawing call
     // would, so that the paint has to wait for the lock.
-    InvalidateRect(state->hwnd, &area, FALSE);
+    InvalidateRect(window_handle(*state), &area, FALSE);
     Sleep(100);
-    EXPECT_NE(test::screen_pixel(state->hwnd, 20, 20), red);
+    EXPECT_NE(test::screen_pixel(window_handle(*state), 20, 20), red);
     active.release();
 
-    EXPECT_TRUE(test::wait_until([&] { return test::screen_pixel(state->hwnd, 20, 20) == red; },
+    EXPECT_TRUE(test::wait_until([&] { return test::screen_pixel(window_handle(*state), 20, 20) == red; },
                                  2000));
 }
 

@@ -25,7 +25,7 @@ int differences(const test::Snapshot& a, const test::Snapshot& b) {
 }
 
 test::Snapshot screen_now(WindowState& state) {
-    return test::screen_snapshot(state.hwnd, state.width, state.height);
+    return test::screen_snapshot(window_handle(state), state.width, state.height);
 }
 
 class Pages : public test::WindowTest {};
@@ -50,7 +50,7 @@ TEST_F(Pages, EachFlipShowsExactlyTheChosenPageBeforeItReturns) {
         // No settling: the flip has copied the page before it returned.
         EXPECT_EQ(differences(screen_now(window), test::page_snapshot(window, page)), 0);
         // And the window's own painting goes on showing that page.
-        InvalidateRect(window.hwnd, nullptr, FALSE);
+        InvalidateRect(window_handle(window), nullptr, FALSE);
         test::expect_screen_shows_page(window, page);
     }
     EXPECT_EQ(get_error_code(), 0);
@@ -61,7 +61,7 @@ TEST_F(Pages, DrawingOnAHiddenPageNeverReachesTheScreenBeforeTheFlip) {
     ASSERT_EQ(get_active_page(), 1);  // a double-buffered window draws out of sight
     ASSERT_EQ(get_visual_page(), 0);
     test::paint_page(window, 0, white);
-    InvalidateRect(window.hwnd, nullptr, FALSE);
+    InvalidateRect(window_handle(window), nullptr, FALSE);
     test::settle(window);
     const test::Snapshot shown = screen_now(window);
 
@@ -84,7 +84,7 @@ TEST_F(Pages, DrawingOnAHiddenPageNeverReachesTheScreenBeforeTheFlip) {
 TEST_F(Pages, WithAutomaticRefreshOffTheShownPageReachesTheScreenOnlyWhenAsked) {
     WindowState& window = open(width, height);
     test::paint_page(window, 0, white);
-    InvalidateRect(window.hwnd, nullptr, FALSE);
+    InvalidateRect(window_handle(window), nullptr, FALSE);
     test::settle(window);
     const test::Snapshot before = screen_now(window);
 
@@ -127,7 +127,7 @@ TEST_F(Pages, ClearsFillTheirAreaWithTheBackgroundColourAndKeepTheViewport) {
         SCOPED_TRACE(c.name);
         WindowState& window = open(width, height);
         test::paint_page(window, 0, white);
-        InvalidateRect(window.hwnd, nullptr, FALSE);
+        InvalidateRect(window_handle(window), nullptr, FALSE);
         test::settle(window);
         set_viewport(c.viewport.left, c.viewport.top, c.viewport.right, c.viewport.bottom,
                      c.clip);

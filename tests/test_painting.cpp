@@ -19,7 +19,7 @@ void paint_positions(WindowState& state, int page, const RECT& area) {
 }
 
 void repaint_whole(WindowState& state) {
-    InvalidateRect(state.hwnd, nullptr, TRUE);
+    InvalidateRect(window_handle(state), nullptr, TRUE);
     test::settle(state);
 }
 
@@ -38,14 +38,14 @@ protected:
 TEST_F(Painting, CopiesTheVisualPageExactly) {
     paint_positions(state(), 0, area_);
     repaint_whole(state());
-    EXPECT_EQ(test::screen_pixels(state().hwnd, area_), test::page_pixels(state(), 0, area_));
+    EXPECT_EQ(test::screen_pixels(window_handle(state()), area_), test::page_pixels(state(), 0, area_));
 }
 
 TEST_F(Painting, CopiesTheSamePixelsAfterTheOriginMoved) {
     paint_positions(state(), 0, area_);
     set_viewport(100, 50, 150, 100, 1);
     repaint_whole(state());
-    EXPECT_EQ(test::screen_pixels(state().hwnd, area_), test::page_pixels(state(), 0, area_));
+    EXPECT_EQ(test::screen_pixels(window_handle(state()), area_), test::page_pixels(state(), 0, area_));
 }
 
 TEST_F(Painting, ShowsOnlyThePageThatIsVisual) {
@@ -53,7 +53,7 @@ TEST_F(Painting, ShowsOnlyThePageThatIsVisual) {
     paint_positions(state(), 2, area_);
     state().visual_page = 2;
     repaint_whole(state());
-    const auto shown = test::screen_pixels(state().hwnd, area_);
+    const auto shown = test::screen_pixels(window_handle(state()), area_);
     EXPECT_EQ(shown, test::page_pixels(state(), 2, area_));
     EXPECT_NE(shown, test::page_pixels(state(), 0, area_));
 }

@@ -90,7 +90,7 @@ TEST_F(Primitives, ViewportClipsOrLetsLinesRunOn) {
         set_viewport(100, 50, 200, 150, c.clip);
         EXPECT_EQ(state->viewport_left, 100);
         EXPECT_EQ(state->viewport_bottom, 150);
-        EXPECT_EQ(state->viewport_clip, c.clip);
+        EXPECT_EQ(state->viewport_clip, c.clip != 0);
         draw_line(0, 0, 1000, 0);
         draw_line(-100, -50, 0, 0);  // towards the page's top-left corner
         const test::Snapshot shot = test::page_snapshot(*state, 0);
@@ -210,7 +210,7 @@ TEST_F(Primitives, RefreshRegionAddsTheViewportOrigin) {
 int differing_pixels(WindowState& state) {
     test::settle(state);
     const test::Snapshot page = test::page_snapshot(state, state.visual_page);
-    const test::Snapshot screen = test::screen_snapshot(state.hwnd, state.width, state.height);
+    const test::Snapshot screen = test::screen_snapshot(window_handle(state), state.width, state.height);
     int differing = 0;
     for (size_t i = 0; i < page.pixels.size(); ++i) differing += page.pixels[i] != screen.pixels[i];
     return differing;
@@ -245,7 +245,7 @@ TEST_F(Primitives, NothingIsRepaintedFromAPageNotShown) {
     open(100, 80, true);
     ASSERT_EQ(state->active_page.load(), 1);
     test::settle(*state);
-    const test::Snapshot before = test::screen_snapshot(state->hwnd, 100, 80);
+    const test::Snapshot before = test::screen_snapshot(window_handle(*state), 100, 80);
 
     set_fill_style(1, 12);
     fill_bar(0, 0, 100, 80);
@@ -256,7 +256,7 @@ TEST_F(Primitives, NothingIsRepaintedFromAPageNotShown) {
 
     test::settle(*state);
     EXPECT_EQ(test::page_pixel(*state, 1, 70, 20), 0x8080FFu);
-    const test::Snapshot after = test::screen_snapshot(state->hwnd, 100, 80);
+    const test::Snapshot after = test::screen_snapshot(window_handle(*state), 100, 80);
     EXPECT_EQ(after.pixels, before.pixels);
     for (COLORREF pixel : after.pixels) ASSERT_NE(pixel, 0x8080FFu);
 }

@@ -205,7 +205,7 @@ TEST(PrintJob, MenuCommandPrintsTitleAndPictureOnOnePage) {
     ASSERT_GE(open_window(640, 480, "Printed Chart", 0, 0, false, false), 0);
     WindowState& state = test::state_of(current_window);
     test::paint_page(state, 0, RGB(255, 0, 0));
-    PostMessageA(state.hwnd, WM_SYSCOMMAND, command_print_2_inches, 0);
+    PostMessageA(window_handle(state), WM_SYSCOMMAND, command_print_2_inches, 0);
     HWND dialog = test::find_process_window(GetCurrentProcessId(), "#32770", nullptr);
     ASSERT_NE(dialog, nullptr) << "no print dialog";
     test::type_keys(dialog, "Return");
@@ -428,8 +428,8 @@ TEST_F(PrintDialogStandIn, SenselessSizesAndForeignHandlesPrintNothingAndRecordA
 TEST_F(PrintDialogStandIn, PrintsOfTwoWindowsTakeTurnsWithTheDialog) {
     ASSERT_GE(open_window(120, 80, "Second", 200, 0, false, false), 0);
     platform_globals.print_dialog_function = slow_cancelled_dialog;
-    for (HWND window : window_handles)
-        PostMessageA(window, WM_SYSCOMMAND, command_print_4_5_inches, 0);
+    for (void* window : library.window_handles)
+        PostMessageA(static_cast<HWND>(window), WM_SYSCOMMAND, command_print_4_5_inches, 0);
     ASSERT_TRUE(test::wait_until([] {
         std::lock_guard<std::mutex> hold(dialog_calls_lock);
         int shown = 0;

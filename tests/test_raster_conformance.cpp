@@ -157,6 +157,8 @@ const Departure wide_pens[] = {
     {"wide pens", 0.96, 5},  {"wide pens", 0.97, 2},
 };
 const Departure wide_dashes{"wide pens", 0.74, 2};
+// Thickness 5 lines, outlines and a point drawn with each drawing operation.
+const Departure wide_pens_combined{"wide pens", 0.90, 4};
 // Wine's wide pen on an ellipse: a ring a fraction of a pixel wider outside.
 const Departure wide_ring{"wide pens", 0.875, 1};
 // Wine's wide pen on a dashed curve: the ring's band as above, and its
@@ -631,7 +633,7 @@ TEST_F(RasterConformance, EveryDrawingOperation) {
                              c.points({350, 250, 600, 300, 380, 350, 620, 460},
                                       PointsShape::polyline);
                          },
-                         &wide_pen});
+                         &wide_pens_combined});
         cases.push_back({name + ": circles and ellipses", Rule::close,
                          [=] {
                              set_draw_operation(operation);

@@ -373,7 +373,7 @@ TEST_F(SaveImage, GivenNameIsUsedUnchangedAndFailureIsReturnedWithoutABox) {
     bool saved = true;
     std::thread saver([&] {
         saved = save_image_file((folder_ / "missing\\x.bmp").c_str(), 0, 0, 9, 9, false,
-                                state_->hwnd);
+                                window_handle(*state_));
         done = true;
     });
     HWND box = test::find_process_window(GetCurrentProcessId(), "#32770", "Error", 1000);
@@ -390,7 +390,7 @@ HWND wait_for_dialog(const char* title = nullptr) {
 }
 
 TEST_F(SaveImage, MenuCommandSavesTheVisualPageUnderTheTypedNameWithBmpAdded) {
-    PostMessageA(state_->hwnd, WM_SYSCOMMAND, command_save_image, 0);
+    PostMessageA(window_handle(*state_), WM_SYSCOMMAND, command_save_image, 0);
     HWND dialog = wait_for_dialog();
     ASSERT_NE(dialog, nullptr) << "no save dialog";
 
@@ -421,20 +421,20 @@ TEST_F(SaveImage, MenuCommandSavesTheVisualPageUnderTheTypedNameWithBmpAdded) {
 }
 
 TEST_F(SaveImage, CancelledMenuCommandWritesNothing) {
-    PostMessageA(state_->hwnd, WM_SYSCOMMAND, command_save_image, 0);
+    PostMessageA(window_handle(*state_), WM_SYSCOMMAND, command_save_image, 0);
     HWND dialog = wait_for_dialog();
     ASSERT_NE(dialog, nullptr) << "no save dialog";
     SetDlgItemTextA(dialog, 0x47C, (folder_ / "cancelled").c_str());
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(test::wait_until([&] { return !IsWindow(dialog); }));
-    SendMessageA(state_->hwnd, WM_NULL, 0, 0);  // the command has returned
+    SendMessageA(window_handle(*state_), WM_NULL, 0, 0);  // the command has returned
     EXPECT_TRUE(folder_.files().empty());
 }
 
 TEST_F(SaveImage, FailedMenuSaveShowsTheReasonOnceThePageIsFree) {
     // A folder already has the name the file would get.
     CreateDirectoryA((folder_ / "taken.BMP").c_str(), nullptr);
-    PostMessageA(state_->hwnd, WM_SYSCOMMAND, command_save_image, 0);
+    PostMessageA(window_handle(*state_), WM_SYSCOMMAND, command_save_image, 0);
     HWND dialog = wait_for_dialog();
     ASSERT_NE(dialog, nullptr) << "no save dialog";
     SetDlgItemTextA(dialog, 0x47C, (folder_ / "taken").c_str());

@@ -78,7 +78,7 @@ protected:
     // Number of client pixels that differ from the visual page.
     long differences() {
         const RECT all{0, 0, width, height};
-        const std::vector<COLORREF> shown = test::screen_pixels(state->hwnd, all);
+        const std::vector<COLORREF> shown = test::screen_pixels(window_handle(*state), all);
         const std::vector<COLORREF> page =
             test::page_pixels(*state, state->visual_page.load(), all);
         long count = 0;
@@ -119,7 +119,7 @@ TEST_F(ScreenRefresh, BurstReachesTheScreenWithinAFrameAndThenEqualsTheVisualPag
     for (const COLORREF color : last) {
         draw_burst(4000, static_cast<int>(color));
         const double start = now_ms();
-        const double shown = until_shown(state->hwnd, 190, 140, color, start);
+        const double shown = until_shown(window_handle(*state), 190, 140, color, start);
         ASSERT_GE(shown, 0.0) << "the burst's last bar never reached the screen";
         const double left = frame_ms - (now_ms() - start);
         if (left > 0) Sleep(static_cast<DWORD>(left) + 1);
@@ -140,11 +140,11 @@ TEST_F(ScreenRefresh, ChangeRightAfterAPaintWaitsForTheFrameOnly) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         set_fill_style(1, 0x00FFFF);
         fill_bar(20, 20, 40, 40);
-        ASSERT_GE(until_shown(state->hwnd, 30, 30, RGB(255, 255, 0), now_ms()), 0.0);
+        ASSERT_GE(until_shown(window_handle(*state), 30, 30, RGB(255, 255, 0), now_ms()), 0.0);
         // Straight after that paint: this repaint is deferred by the pacing.
         set_fill_style(1, 0xFF00FF);
         fill_bar(20, 20, 40, 40);
-        const double shown = until_shown(state->hwnd, 30, 30, RGB(255, 0, 255), now_ms());
+        const double shown = until_shown(window_handle(*state), 30, 30, RGB(255, 0, 255), now_ms());
         ASSERT_GE(shown, 0.0) << "a deferred repaint never came";
         best_ms = std::min(best_ms, shown);
     }
@@ -155,14 +155,14 @@ TEST_F(ScreenRefresh, MovedViewportRefreshesTheConvertedArea) {
     set_viewport(50, 40, 150, 120, 0);
     set_fill_style(1, 0x0000FF);
     fill_bar(0, 0, 10, 10);
-    EXPECT_GE(until_shown(state->hwnd, 55, 45, RGB(255, 0, 0), now_ms()), 0.0);
+    EXPECT_GE(until_shown(window_handle(*state), 55, 45, RGB(255, 0, 0), now_ms()), 0.0);
     test::settle(*state);
     EXPECT_EQ(differences(), 0);
 }
 
 TEST_F(ScreenRefresh, DrawingOnAHiddenPageQueuesNoRepaint) {
     state->active_page = 1;
-    const COLORREF before = test::screen_pixel(state->hwnd, 30, 30);
+    const COLORREF before = test::screen_pixel(window_handle(*state), 30, 30);
     set_fill_style(1, 0x00FF00);
     fill_bar(0, 0, width, height);
     draw_line(0, 0, width, height);
@@ -170,7 +170,7 @@ TEST_F(ScreenRefresh, DrawingOnAHiddenPageQueuesNoRepaint) {
     const bool queued = test::repaint_pending(*state);
     EXPECT_FALSE(queued);
     test::settle(*state);
-    EXPECT_EQ(test::screen_pixel(state->hwnd, 30, 30), before);
+    EXPECT_EQ(test::screen_pixel(window_handle(*state), 30, 30), before);
     EXPECT_EQ(test::page_pixel(*state, 1, 30, 30), RGB(0, 255, 0));
     state->active_page = 0;
 }

@@ -54,16 +54,16 @@ TEST_F(SeveralWindows, TheCloseControlIsReportedOnceAndTheWindowStays) {
 
     // The close control sends the window this command; it has been handled
     // when SendMessage returns.
-    SendMessageA(first.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageA(window_handle(first), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(close_requested()) << "the request of another window was reported";
     ASSERT_TRUE(set_current_window(first_number));
     EXPECT_TRUE(close_requested());
     EXPECT_FALSE(close_requested()) << "reported twice";
     EXPECT_TRUE(is_window_open(first_number));
-    EXPECT_TRUE(IsWindow(first.hwnd));
+    EXPECT_TRUE(IsWindow(window_handle(first)));
 
     // The other window reports its own click.
-    SendMessageA(second.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageA(window_handle(second), WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(set_current_window(second_number));
     EXPECT_TRUE(close_requested());
 }

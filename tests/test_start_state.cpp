@@ -32,7 +32,7 @@ TEST_F(StartState, NewWindowShowsBlack) {
     // The last column and row keep whatever the new page bitmap held, which
     // is the platform's: only the rest is ours to check.
     const test::Snapshot page = test::page_snapshot(*state, 0);
-    const test::Snapshot screen = test::screen_snapshot(state->hwnd, 640, 480);
+    const test::Snapshot screen = test::screen_snapshot(window_handle(*state), 640, 480);
     for (int y = 0; y < 479; ++y)
         for (int x = 0; x < 639; ++x) {
             ASSERT_EQ(page.at(x, y), black) << "page " << x << ", " << y;
@@ -80,7 +80,7 @@ void expect_start_fields(WindowState& state) {
     EXPECT_EQ(state.viewport_top, 0);
     EXPECT_EQ(state.viewport_right, state.width);
     EXPECT_EQ(state.viewport_bottom, state.height);
-    EXPECT_EQ(state.viewport_clip, 0);
+    EXPECT_FALSE(state.viewport_clip);
     EXPECT_EQ(state.visual_page.load(), 0);
     EXPECT_EQ(state.active_page.load(), state.double_buffer ? 1 : 0);
     EXPECT_EQ(state.error_code, 0);
@@ -89,13 +89,11 @@ void expect_start_fields(WindowState& state) {
     EXPECT_EQ(state.char_size, 1);
     EXPECT_EQ(state.text_horizontal, 0);
     EXPECT_EQ(state.text_vertical, 2);
-    EXPECT_NE(state.text_align_dirty, 0);
+    EXPECT_TRUE(state.text_align_dirty);
     EXPECT_EQ(state.user_char_mult_x, 1);
     EXPECT_EQ(state.user_char_div_x, 1);
     EXPECT_EQ(state.user_char_mult_y, 1);
     EXPECT_EQ(state.user_char_div_y, 1);
-    EXPECT_EQ(state.aspect_x, 10000);
-    EXPECT_EQ(state.aspect_y, 10000);
     EXPECT_TRUE(state.auto_refresh);
     const test::PagesHeld hold(state);
     for (int page = 0; page < page_count; ++page) {

@@ -9,6 +9,7 @@
 #include "graphics.h"
 #include "support/test_support.h"
 #include "core/text.h"
+#include "backends/win32/gdi_numbers.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ TEST(TextAlignmentFlags, MatchTheJustificationTableInBothDirections) {
     for (int h = 0; h < 3; ++h) {
         for (int v = 0; v < 3; ++v) {
             SCOPED_TRACE("horizontal " + std::to_string(h) + " vertical " + std::to_string(v));
-            EXPECT_EQ(text_alignment_flags(h, v, 0), horizontal_text[h][v]);
+            EXPECT_EQ(gdi_text_align(text_alignment_for(h, v, 0)), horizontal_text[h][v]);
             // Every non-zero direction is vertical for the justification.
             for (int direction : {1, 2, 3, -1})
-                EXPECT_EQ(text_alignment_flags(h, v, direction), vertical_text[h][v])
+                EXPECT_EQ(gdi_text_align(text_alignment_for(h, v, direction)), vertical_text[h][v])
                     << "direction " << direction;
-            EXPECT_EQ(text_alignment_flags(h, v, 0) & TA_UPDATECP, 0u);
+            EXPECT_EQ(gdi_text_align(text_alignment_for(h, v, 0)) & TA_UPDATECP, 0u);
         }
     }
 }
@@ -99,7 +100,7 @@ TEST_F(TextOutput, FirstOutputSetsTheFlagsOnAllPagesAndLaterDirectionsKeepThem) 
         for (UINT flags : page_alignments(state)) EXPECT_EQ(flags, UINT(TA_RIGHT | TA_BASELINE));
 
         draw_text_at(100, 60, "A");
-        EXPECT_EQ(state.text_align_dirty, 0);
+        EXPECT_FALSE(state.text_align_dirty);
         for (UINT flags : page_alignments(state)) EXPECT_EQ(flags, c.flags);
 
         // The other direction turns the font but leaves the flags as they are.
@@ -146,7 +147,7 @@ TEST_F(TextOutput, DefaultJustificationPutsTextRightOfAndBelowItsPoint) {
             // The repaint brought the text to the screen.
             test::settle(state);
             const RECT screen =
-                box_of_pixels_unlike(test::screen_pixels(state.hwnd, all), all, black);
+                box_of_pixels_unlike(test::screen_pixels(window_handle(state), all), all, black);
             EXPECT_EQ(screen.left, box.left);
             EXPECT_EQ(screen.top, box.top);
             EXPECT_EQ(screen.right, box.right);
@@ -253,10 +254,10 @@ TEST_F(TextOutput, EmptyStringDrawsNothingButRepaintsTheWholeShownPage) {
             EXPECT_EQ(area.top, 0);
             EXPECT_EQ(area.right, width);
             EXPECT_EQ(area.bottom, height);
-            PostMessageA(state.hwnd, repaint_message, 0, 0);
+            PostMessageA(window_handle(state), repaint_message, 0, 0);
         }
         test::settle(state);
-        const std::vector<COLORREF> screen = test::screen_pixels(state.hwnd, all);
+        const std::vector<COLORREF> screen = test::screen_pixels(window_handle(state), all);
         size_t showing_marker = 0;
         for (COLORREF pixel : screen) showing_marker += pixel == marker;
         EXPECT_EQ(showing_marker, double_buffer ? 0 : screen.size());

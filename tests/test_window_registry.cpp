@@ -17,10 +17,10 @@ TEST(WindowRegistry, NumbersCountAndCurrentWindowFollowOpensAndCloses) {
     EXPECT_EQ(current_window, 2);
     EXPECT_EQ(open_window(200, 100, "three", 120, 120, false, false), 3);
     EXPECT_EQ(window_count, 4);
-    EXPECT_EQ(window_handles.size(), 4u);
+    EXPECT_EQ(library.window_handles.size(), 4u);
     EXPECT_EQ(window_handles[1], nullptr);
 
     close_window(-2);
-    for (HWND slot : window_handles) EXPECT_EQ(slot, nullptr);
+    for (void* slot : library.window_handles) EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(current_window, no_current_window);
 }

@@ -70,25 +70,31 @@ struct Backend {
 
     // ---- Windows ------------------------------------------------------------
 
-    // Makes the window and its four pages (lent, or the core's own through
-    // allocate_own_pages). Sets state.hwnd and state.platform and
-    // returns true once the window is shown; on failure shows why when there
-    // is a reason to show, releases the record and returns false. On success
-    // the record is held by the registry (released by close_window) and by
-    // whatever the backend runs for the window; it is freed when the last
-    // holder lets it go.
+    // Who owns what: the core makes the record (WindowState), counts the
+    // holds on it and frees it when the last goes (hold_record and
+    // release_record, below). The backend owns only its part, the
+    // WindowPlatform it puts in state.platform: it makes it in open_window and
+    // frees it in destroy_window_part, which the core calls once, when the
+    // last hold goes, on whatever thread let it go.
+
+    // Makes the window, its part and its four pages (lent, or the core's own
+    // through allocate_own_pages). Sets state.native_window and
+    // state.platform and returns true once the window is shown. A new record
+    // comes with one hold, the caller's: on success the registry keeps it
+    // (let go after close_window); the backend takes one more with
+    // hold_record for each thread of its own that uses the record. On failure
+    // it shows why when there is a reason to show, lets go every hold it
+    // took, and returns false; the caller then lets its own go.
     bool (*open_window)(WindowState& state);
 
-    // Destroys the window and its pages, wakes the waits for its input
-    // (input_window_gone), and
-    // lets the registry's hold on the record go. The caller must not use the
-    // record afterwards.
+    // Destroys the window and its pages and wakes the waits for its input
+    // (input_window_gone). The caller lets the registry's hold go afterwards.
     void (*close_window)(WindowState& state);
 
-    // Takes one more hold on a record, or lets one go; the last hold let go
-    // frees the record and the backend's part (core/record_hold.h).
-    void (*hold_record)(WindowState& state);
-    void (*release_record)(WindowState& state);
+    // Frees the backend's part (state.platform, null when open_window failed
+    // before making it) and sets it to null. The window and its pages are
+    // gone by then, and no thread of the backend uses the record any more.
+    void (*destroy_window_part)(WindowState& state);
 
     // ---- The library lock (core/library_lock.h) ---------------------------------
 
@@ -245,6 +251,12 @@ bool page_memory_allowed(int width, int height);
 // open_window records (error_code::page_memory).
 void tell_pages_not_had(const WindowState& state);
 
+// Takes one more hold on a record, or lets one go; the last hold let go frees
+// the backend's part (destroy_window_part) and the record. Any thread, no
+// lock needed; a record must be held by the caller to take another hold.
+void hold_record(WindowState& state);
+void release_record(WindowState& state);
+
 // The core's own library lock, for a backend without a faster one: a mutex
 // with an owner and a depth.
 void portable_lock_library();
@@ -269,8 +281,6 @@ void portable_reenter_library(int depth);
 
 inline bool platform_open_window(WindowState& state) { return backend().open_window(state); }
 inline void platform_close_window(WindowState& state) { backend().close_window(state); }
-inline void platform_hold_record(WindowState& state) { backend().hold_record(state); }
-inline void platform_release_record(WindowState& state) { backend().release_record(state); }
 inline void platform_lock_library() { backend().lock_library(); }
 inline void platform_unlock_library() { backend().unlock_library(); }
 inline int platform_leave_library() { return backend().leave_library(); }

@@ -27,7 +27,7 @@ void reset_graphics_state() {
     ++state.stamps.operation;
 
     state.text_vertical = 2;
-    state.text_align_dirty = 2;
+    state.text_align_dirty = true;
     state.text_horizontal = 0;
     state.text_justify_chosen = false;
     state.text_opaque = true;
@@ -42,7 +42,6 @@ void reset_graphics_state() {
     state.line_thickness = 1;
     state.active_page = state.double_buffer ? 1 : 0;
     state.visual_page = 0;
-    state.aspect_x = state.aspect_y = 10000;
 }
 
 void apply_start_state() {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/errors.h"
+#include "core/drawing_step.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/lines.h"
@@ -19,10 +19,9 @@ int offset(int from, int by) {
 }
 
 void line_from_position(WindowState& state, int x, int y) {
-    if (!draw_line_on_page(state, state.position_x, state.position_y, x, y)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;  // nothing was drawn: the position stays
-    }
+    // Nothing drawn: the position stays.
+    if (!finish_step(state, draw_line_on_page(state, state.position_x, state.position_y, x, y)))
+        return;
     state.position_x = x;
     state.position_y = y;
 }

@@ -18,7 +18,8 @@ extern const FillPattern fill_pattern_bitmaps[5];
 // The pattern of a bitmap style (4, 5, 9, 10, 11), or null.
 const FillPattern* fill_pattern_for(int style);
 
-// Hatch kinds, numbered as the platform numbers its hatch brushes.
+// Hatch kinds: the core's own numbering, the index of fill_hatch_cells;
+// a backend that draws hatches itself maps them to its own.
 enum FillHatch {
     hatch_horizontal = 0,
     hatch_vertical = 1,

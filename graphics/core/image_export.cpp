@@ -18,7 +18,7 @@ namespace {
 // null handle, else an open window of this library found in the registry.
 // Any other handle records error_code::not_a_window on the current window,
 // when there is one, and gives null.
-WindowState* export_target(HWND window) {
+WindowState* export_target(const void* window) {
     if (!window) return current_window_state(nullptr);
     if (WindowState* state = registered_window_state(window)) return state;
     if (WindowState* current = current_window_or_null())
@@ -83,9 +83,11 @@ bool print_window_image(WindowState& state, const char* title, double width_inch
 // The public calls resolve the window under the library lock, then let it go
 // while the dialogs, the file and the printer are waited for: the record is
 // held meanwhile, and what they touch (the pages, under the page lock, and
-// the fixed fields) needs no library lock.
+// the fixed fields) needs no library lock. The window comes as the public
+// header declares it; the core only looks its address up among the
+// registry's opaque handles.
 bool save_image_file(const char* file_name, int left, int top, int right, int bottom,
-                     bool use_active_page, HWND window) {
+                     bool use_active_page, struct HWND__* window) {
     const LibraryGuard guard;
     WindowState* state = export_target(window);
     if (!state) return false;
@@ -95,7 +97,8 @@ bool save_image_file(const char* file_name, int left, int top, int right, int bo
 }
 
 bool print_image(const char* title, double width_inches, double left_margin, double top_margin,
-                 int left, int top, int right, int bottom, bool use_active_page, HWND window) {
+                 int left, int top, int right, int bottom, bool use_active_page,
+                 struct HWND__* window) {
     const LibraryGuard guard;
     WindowState* state = export_target(window);
     if (!state) return false;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "core/drawing_step.h"
 #include "core/errors.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
@@ -76,7 +77,7 @@ graphics_image* get_image(int left, int top, int right, int bottom) {
     if (!image) return nullptr;
     switch (platform_read_page_pixels(state, area, true, image->pixels)) {
         case PageAccess::done: return image.release();
-        case PageAccess::timed_out: record_error(state, error_code::page_lock_timed_out); break;
+        case PageAccess::timed_out: finish_step(state, false); break;
         case PageAccess::failed: record_error(state, error_code::image_too_large); break;
     }
     return nullptr;

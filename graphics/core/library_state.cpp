@@ -7,7 +7,7 @@
 
 LibraryState library;
 
-WindowState* registered_window_state(HWND window) {
+WindowState* registered_window_state(const void* window) {
     if (!window) return nullptr;
     for (int n = 0; n < library.window_count; ++n)
         if (library.window_handles[n] == window) return library.window_records[n];
@@ -20,7 +20,7 @@ WindowState* current_window_or_null() {
     return nullptr;
 }
 
-WindowState* current_window_state(HWND window) {
+WindowState* current_window_state(const void* window) {
     if (window) return registered_window_state(window);
     if (WindowState* state = current_window_or_null()) return state;
     {

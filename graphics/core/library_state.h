@@ -15,7 +15,7 @@ struct LibraryState {
     // number; numbers are never reused. A closed window's slots are
     // null. The registry holds each open window's record (as do its window
     // thread and any waiting read_key); close_window lets its hold go.
-    std::vector<HWND> window_handles;
+    std::vector<NativeWindow> window_handles;
     std::vector<WindowState*> window_records;
     int window_count = 0;                   // windows ever opened
     int current_window = no_current_window; // the last one opened, while open
@@ -41,11 +41,11 @@ extern LibraryState library;
 // The record of `window`, or, for a null handle, the current window's record.
 // With no current window it shows the error box and ends the process; a
 // handle that is not an open window of this library gives null.
-WindowState* current_window_state(HWND window);
+WindowState* current_window_state(const void* window);
 
 // The record of an open window of this library by its handle, found in the
 // registry (never through the handle's own data); null for any other handle.
-WindowState* registered_window_state(HWND window);
+WindowState* registered_window_state(const void* window);
 
 // The current window's record, or null when there is none (nothing shown).
 WindowState* current_window_or_null();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/drawing_step.h"
 #include "core/errors.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Shows the visual page now; a timed-out wait for the pages is recorded.
 void show_visual_page(WindowState& state) {
-    if (!platform_show_visual_page(state)) record_error(state, error_code::page_lock_timed_out);
+    finish_step(state, platform_show_visual_page(state));
 }
 
 // Fills `area` of the active page (null: all of it) with the background
@@ -30,18 +31,14 @@ void clear_area(WindowState& state, const Box* area) {
     state.position_x = 0;
     state.position_y = 0;
     ++state.stamps.viewport;  // each page takes the position when next drawn on
-    if (!platform_clear_page(state, area)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
     if (!area) {
-        refresh_region(state, nullptr);
+        finish_step_whole(state, platform_clear_page(state, nullptr));
         return;
     }
-    // refresh_region takes page coordinates and adds the viewport origin.
-    Box touched{area->left - state.viewport_left, area->top - state.viewport_top,
-                area->right - state.viewport_left, area->bottom - state.viewport_top};
-    refresh_region(state, &touched);
+    // The refresh takes viewport coordinates: the area less the origin.
+    const Box touched{area->left - state.viewport_left, area->top - state.viewport_top,
+                      area->right - state.viewport_left, area->bottom - state.viewport_top};
+    finish_step(state, platform_clear_page(state, area), touched);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/colors.h"
+#include "core/drawing_step.h"
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "core/library_lock.h"
@@ -38,11 +39,7 @@ void put_pixel(int x, int y, int color) {
     if (!within_clip(state, x, y)) return;
     const Box touched = touched_area(state, Bounds{x, y, x, y}, 0);
     if (touched.left == touched.right) return;
-    if (!platform_put_pixel(state, x, y, resolve_color(color))) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
-    refresh_touched(state, touched);
+    finish_step(state, platform_put_pixel(state, x, y, resolve_color(color)), touched);
 }
 
 int get_pixel(int x, int y) {
@@ -51,10 +48,7 @@ int get_pixel(int x, int y) {
     if (!within_clip(state, x, y)) return -1;
     Rgb rgb = 0;
     bool on_page = false;
-    if (!platform_get_pixel(state, x, y, rgb, on_page)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return -1;
-    }
+    if (!finish_step(state, platform_get_pixel(state, x, y, rgb, on_page))) return -1;
     return on_page ? color_value_of(rgb, library.palette) : -1;
 }
 
@@ -63,10 +57,9 @@ void flood_fill(int x, int y, int border_color) {
     WindowState& state = *current_window_state(nullptr);
     bool out_of_memory = false;
     Box filled{};
-    if (!platform_flood_fill(state, x, y, resolve_color(border_color), out_of_memory, filled)) {
-        record_error(state, error_code::page_lock_timed_out);
+    if (!finish_step(state, platform_flood_fill(state, x, y, resolve_color(border_color),
+                                                out_of_memory, filled)))
         return;
-    }
     if (out_of_memory) {
         record_error(state, error_code::flood_fill_memory);
         return;

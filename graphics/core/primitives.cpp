@@ -1,19 +1,17 @@
 #include "core/primitives.h"
 
-#include "core/errors.h"
+#include "core/drawing_step.h"
 #include "core/geometry.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
 #include "core/lines.h"
-#include "core/refresh.h"
 #include "graphics.h"
 #include "core/backend.h"
 
 void draw_line(int x1, int y1, int x2, int y2) {
     const LibraryGuard guard;
     WindowState& state = *current_window_state(nullptr);
-    if (!draw_line_on_page(state, x1, y1, x2, y2))
-        record_error(state, error_code::page_lock_timed_out);
+    finish_step(state, draw_line_on_page(state, x1, y1, x2, y2));
 }
 
 void fill_bar(int left, int top, int right, int bottom) {
@@ -27,11 +25,7 @@ void fill_bar(int left, int top, int right, int bottom) {
     const Box on_page =
         touched_area(state, Bounds{bar.left, bar.top, bar.right - 1, bar.bottom - 1}, 0);
     if (on_page.left == on_page.right) return;
-    if (!platform_fill_bar(state, on_page)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
-    refresh_touched(state, on_page);
+    finish_step(state, platform_fill_bar(state, on_page), on_page);
 }
 
 void set_viewport(int left, int top, int right, int bottom, int clip) {
@@ -41,7 +35,7 @@ void set_viewport(int left, int top, int right, int bottom, int clip) {
     state.viewport_top = top;
     state.viewport_right = right;
     state.viewport_bottom = bottom;
-    state.viewport_clip = clip;
+    state.viewport_clip = clip != 0;
     state.position_x = 0;
     state.position_y = 0;
     ++state.stamps.viewport;

@@ -11,8 +11,8 @@
 
 class RecordHold {
 public:
-    explicit RecordHold(WindowState& state) : state_(state) { platform_hold_record(state_); }
-    ~RecordHold() { platform_release_record(state_); }
+    explicit RecordHold(WindowState& state) : state_(state) { hold_record(state_); }
+    ~RecordHold() { release_record(state_); }
     RecordHold(const RecordHold&) = delete;
     RecordHold& operator=(const RecordHold&) = delete;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/arcs.h"
+#include "core/drawing_step.h"
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "core/library_lock.h"
@@ -48,11 +49,9 @@ void draw_points(WindowState& state, const std::vector<Point64>& points, PointsS
         }
         const PointsShape drawn =
             points.size() < 3 && shape != PointsShape::polyline ? PointsShape::polyline : shape;
-        if (!platform_draw_points(state, xy.data(), static_cast<int>(points.size()), drawn)) {
-            record_error(state, error_code::page_lock_timed_out);
-            return;
-        }
-        refresh_touched(state, touched_area(state, extent, reach));
+        finish_step(state,
+                    platform_draw_points(state, xy.data(), static_cast<int>(points.size()), drawn),
+                    touched_area(state, extent, reach));
         return;
     }
     std::vector<std::vector<Point64>> parts;
@@ -70,10 +69,9 @@ void draw_points(WindowState& state, const std::vector<Point64>& points, PointsS
         // Fewer than three points outline what they are: a point or a line.
         const PointsShape drawn =
             part.size() < 3 && shape != PointsShape::polyline ? PointsShape::polyline : shape;
-        if (!platform_draw_points(state, xy.data(), static_cast<int>(part.size()), drawn)) {
-            record_error(state, error_code::page_lock_timed_out);
+        if (!finish_step(state, platform_draw_points(state, xy.data(),
+                                                     static_cast<int>(part.size()), drawn)))
             return;
-        }
     }
     refresh_touched(state, touched_area(state, extent, reach));
 }
@@ -109,11 +107,8 @@ void draw_points(WindowState& state, const int* xy, int count, PointsShape shape
     // Fewer than three points outline what they are: a point or a line.
     const PointsShape drawn = count < 3 && shape != PointsShape::polyline ? PointsShape::polyline
                                                                           : shape;
-    if (!platform_draw_points(state, xy, count, drawn)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
-    refresh_touched(state, touched_area(state, extent, reach));
+    finish_step(state, platform_draw_points(state, xy, count, drawn),
+                touched_area(state, extent, reach));
 }
 
 void polygon_call(int count, const int* points, PointsShape shape) {
@@ -143,10 +138,9 @@ int pixels_on_page(const WindowState& state, const Point64* pixels, int count, i
 void draw_arc_by_points(WindowState& state, const ArcGeometry& arc, bool short_arc) {
     const ArcEnds ends = arc_ends(arc);
     if (short_arc) {
-        if (!draw_line_on_page(state, ends.start.x, ends.start.y, ends.end.x, ends.end.y)) {
-            record_error(state, error_code::page_lock_timed_out);
+        if (!finish_step(state, draw_line_on_page(state, ends.start.x, ends.start.y,
+                                                  ends.end.x, ends.end.y)))
             return;
-        }
     } else {
         for (const std::vector<Point64>& part :
              arc_parts_near(arc, page_bounds(state, reach_of(state) + 2)))
@@ -155,8 +149,7 @@ void draw_arc_by_points(WindowState& state, const ArcGeometry& arc, bool short_a
     const Point64 both[] = {ends.start, ends.end};
     int lit[4];
     const int count = pixels_on_page(state, both, 2, lit);
-    if (count > 0 && !platform_draw_line(state, false, 0, 0, 0, 0, false, lit, count))
-        record_error(state, error_code::page_lock_timed_out);
+    if (count > 0) finish_step(state, platform_draw_line(state, false, 0, 0, 0, 0, false, lit, count));
 }
 
 // An ellipse, arc or pie slice around (x, y) with radii (rx, ry), sweeping
@@ -211,12 +204,10 @@ void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShap
         lit_count = pixels_on_page(state, pieces.pixels, pieces.count, lit);
     }
     const Box box{x - rx, y - ry, x + rx + 1, y + ry + 1};
-    if (!platform_draw_curve(state, shape, box, start_x, start_y, end_x, end_y, lit,
-                             lit_count)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
-    refresh_touched(state, touched);
+    finish_step(state,
+                platform_draw_curve(state, shape, box, start_x, start_y, end_x, end_y, lit,
+                                    lit_count),
+                touched);
 }
 
 }  // namespace

@@ -1,18 +1,27 @@
 #include "core/text.h"
 
+#include "core/drawing_step.h"
 #include "core/errors.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
-#include "core/refresh.h"
 #include "graphics.h"
 #include "core/backend.h"
 
-const unsigned horizontal_align_flags[3] = {align_left, align_center, align_right};
-const unsigned vertical_align_flags[3] = {align_bottom, align_baseline, align_top};
+namespace {
 
-unsigned text_alignment_flags(int horizontal, int vertical, int direction) {
-    if (direction == 0) return horizontal_align_flags[horizontal] | vertical_align_flags[vertical];
-    return vertical_align_flags[horizontal] | horizontal_align_flags[vertical];
+// Indexed by a justification 0..2.
+constexpr HorizontalAlign horizontal_aligns[3] = {
+    HorizontalAlign::left, HorizontalAlign::center, HorizontalAlign::right};
+constexpr VerticalAlign vertical_aligns[3] = {
+    VerticalAlign::bottom, VerticalAlign::baseline, VerticalAlign::top};
+
+}  // namespace
+
+TextAlign text_alignment_for(int horizontal, int vertical, int direction) {
+    // A vertical direction reads the horizontal justification as a vertical
+    // one and the other way round, the table staying the same.
+    if (direction == 0) return TextAlign{horizontal_aligns[horizontal], vertical_aligns[vertical]};
+    return TextAlign{horizontal_aligns[vertical], vertical_aligns[horizontal]};
 }
 
 namespace {
@@ -71,8 +80,8 @@ void set_text_justify(int horizontal, int vertical) {
     // From now on the text is placed here; the pages keep left-top alignment
     // and the first output no longer fixes anything.
     state.text_justify_chosen = true;
-    state.text_align_dirty = 0;
-    state.text_align_flags = align_left | align_top;
+    state.text_align_dirty = false;
+    state.text_align = TextAlign{};  // left, top
     ++state.stamps.align;
 }
 
@@ -93,10 +102,8 @@ TextPoint measured_box(const char* text) {
     }
     if (!*text) return TextPoint{0, 0};  // covers nothing
     TextExtent extent;
-    if (!platform_measure_text(state, text, false, extent)) {
-        record_error(state, error_code::page_lock_timed_out);
+    if (!finish_step(state, platform_measure_text(state, text, false, extent)))
         return TextPoint{0, 0};
-    }
     return text_box_size(extent.along, extent.across, state.text_direction);
 }
 
@@ -118,10 +125,7 @@ void draw_text_at(int x, int y, const char* text) {
     if (state.text_justify_chosen && text && *text) {
         TextExtent extent;
         const bool baseline = state.text_vertical == justify_baseline;
-        if (!platform_measure_text(state, text, baseline, extent)) {
-            record_error(state, error_code::page_lock_timed_out);
-            return;
-        }
+        if (!finish_step(state, platform_measure_text(state, text, baseline, extent))) return;
         const TextPoint origin =
             justified_text_origin(x, y, state.text_horizontal, state.text_vertical,
                                   state.text_direction, extent.along, extent.across, extent.ascent);
@@ -132,15 +136,11 @@ void draw_text_at(int x, int y, const char* text) {
     // the window opens (or is reset), with the direction of that moment; a
     // direction set later turns the text but keeps these flags.
     if (state.text_align_dirty) {
-        state.text_align_dirty = 0;
-        state.text_align_flags = text_alignment_flags(state.text_horizontal,
-                                                      state.text_vertical, state.text_direction);
+        state.text_align_dirty = false;
+        state.text_align = text_alignment_for(state.text_horizontal, state.text_vertical,
+                                              state.text_direction);
         ++state.stamps.align;
     }
-    if (!platform_draw_text(state, x, y, text)) {
-        record_error(state, error_code::page_lock_timed_out);
-        return;
-    }
     // The text's extent is not measured: the whole shown page is repainted.
-    refresh_region(state, nullptr);
+    finish_step_whole(state, platform_draw_text(state, x, y, text));
 }

@@ -1,12 +1,11 @@
-// The record of one window: its size and pages' numbers, and the drawing
-// state as named fields. Portable: no platform header is needed to use it.
+// The record of one window, in three parts by who touches them: what is
+// fixed when it opens (WindowFixed), what threads share (WindowShared, all
+// atomics), and the drawing state that only public calls use (DrawingState).
+// WindowState joins them, so every field reads as `state.<name>`. Portable:
+// no platform header is needed to use it.
 //
-// Threads: the drawing state is written and read by public calls only, under
-// the library lock (core/library_lock.h), whatever thread makes them (a
-// mouse handler's calls on the window thread too). The window thread's own
-// code reads the fixed fields, the page numbers and the mouse position,
-// writes the error code (atomic), and pushes into `events` (locked by
-// itself), and nothing else here.
+// Input (`events`) is an object of its own, with its own lock: the backend's
+// input thread pushes into it and the program's threads take from it.
 #ifndef GRAPHICS_CORE_WINDOW_STATE_H
 #define GRAPHICS_CORE_WINDOW_STATE_H
 
@@ -15,10 +14,17 @@
 #include <memory>
 #include <string>
 
+#include "core/text.h"
 #include "core/window_events.h"
-#include "graphics.h"  // HWND, as an opaque handle
+
 
 struct WindowPlatform;  // the backend's part of a window
+
+// The window system's handle of a window, opaque to the core: the backend
+// alone knows what it points to. The registry tells open windows by it (a
+// handle a program passes in is looked up there), so each open window's
+// handle is unique and not null.
+using NativeWindow = void*;
 class OwnPages;        // pages in the core's memory, for a backend that lends none
 
 constexpr int page_count = 4;
@@ -31,7 +37,10 @@ struct Box {
     int bottom;
 };
 
-// Colours as the pages take them: 0x00BBGGRR.
+// The core's colour: red in the low byte, then green, then blue
+// (0x00BBGGRR), as colour values of graphics.h are packed; the top byte is 0.
+// Page pixels hold 0x00RRGGBB (core/colors.h converts); a backend converts
+// to its window system's colour type where it needs one.
 using Rgb = std::uint32_t;
 
 // How lines, outlines, bars and shapes combine their colour c with the page's
@@ -59,13 +68,12 @@ struct DrawingStamps {
     unsigned operation = 0;   // drawing operation
 };
 
-struct WindowState {
-    WindowState();
-    ~WindowState();
-    WindowState(const WindowState&) = delete;
-    WindowState& operator=(const WindowState&) = delete;
-
-    // ---- Fixed when the window opens -------------------------------------
+// ---- Fixed when the window opens ---------------------------------------------
+// Written by open_window (core/windows.cpp) and the backend's open_window
+// before the record is registered, and never again; from then on any thread
+// reads them without a lock. The backend's part and the own pages are
+// objects of their own with their own rules (see their headers).
+struct WindowFixed {
     int width = 0;
     int height = 0;
     int left = 0;
@@ -73,26 +81,52 @@ struct WindowState {
     std::string title;
     bool double_buffer = false;
     bool close_exits = false;
-    HWND hwnd = nullptr;                 // set by the platform once the window exists
-    WindowPlatform* platform = nullptr;  // freed with the record by its last holder
+    NativeWindow native_window = nullptr;  // set by the backend once the window exists
+    // The backend's part, made by its open_window and freed by its
+    // destroy_window_part when the last hold on the record goes.
+    WindowPlatform* platform = nullptr;
     // The pages when the backend lends none (allocate_own_pages); reached
     // only through LockedPage.
     std::unique_ptr<OwnPages> own_pages;
+};
 
-    // ---- Pages -------------------------------------------------------------
+// ---- Shared between threads ----------------------------------------------------
+// Read and written by public calls under the library lock and, without it,
+// by the backend's threads (the window thread, a mouse handler's thread):
+// atomics, each field on its own.
+struct WindowShared {
     // Drawing goes to the active page; the screen shows the visual page.
+    // Written by public calls; read by the backend when it repaints.
     std::atomic<int> visual_page{0};
     std::atomic<int> active_page{0};
 
-    // 0 or a code of core/errors.h. Atomic: a mouse handler's calls and the
-    // system menu's Print on the window thread record codes too.
+    // 0 or a code of core/errors.h. Public calls and the backend's threads
+    // (the system menu's Print, for one) record codes.
     std::atomic<int> error_code{0};
 
     // Set by the window thread when the user clicks the close control of a
     // window opened without close_exits; read and cleared by close_requested.
     std::atomic<bool> close_requested{false};
 
-    // ---- Drawing state ---------------------------------------------------
+    // Holds on the record (core/record_hold.h): the opener's, which becomes
+    // the registry's, and one for each backend thread or wait that uses it.
+    // The last one let go frees the backend's part and the record.
+    std::atomic<int> holds{1};
+
+    // Last mouse position, x in the low and y in the high 16 bits, stored
+    // whole so that a reader on another thread sees one message's position.
+    // Written by the backend's input code, read by public calls.
+    std::atomic<std::uint32_t> mouse_position{0};
+    short mouse_x() const { return static_cast<short>(mouse_position.load() & 0xFFFF); }
+    short mouse_y() const { return static_cast<short>(mouse_position.load() >> 16); }
+};
+
+// ---- Drawing state -------------------------------------------------------------
+// Written and read only by public calls, under the library lock
+// (core/library_lock.h), whatever thread makes them (a mouse handler's calls
+// on the window thread too), and by the backend's drawing entries that those
+// calls make. No other thread reads it.
+struct DrawingState {
     // Colours as given (palette numbers or packed values) and as resolved
     // through the palette when they were set; the pages take the resolved ones.
     int draw_color = 15;
@@ -126,10 +160,10 @@ struct WindowState {
 
     int text_horizontal = 0;
     int text_vertical = 2;
-    // Non-zero until the first text output fixes the justification: see
+    // True until the first text output fixes the justification: see
     // draw_text_at.
-    int text_align_dirty = 2;
-    unsigned text_align_flags = 0;  // what the pages get once it is fixed
+    bool text_align_dirty = true;
+    TextAlign text_align;  // what the pages get once it is fixed
     // Set by set_text_justify: from then on text_horizontal (0..2) and
     // text_vertical (0..3, see graphics.h) place every text by its box on the
     // page, and the pages keep left-top alignment.
@@ -141,21 +175,20 @@ struct WindowState {
     int viewport_top = 0;
     int viewport_right = 0;
     int viewport_bottom = 0;
-    int viewport_clip = 0;
+    bool viewport_clip = false;  // drawing clipped to the viewport's rectangle
     int position_x = 0;  // drawing position, viewport coordinates
     int position_y = 0;
 
-    int aspect_x = 10000;
-    int aspect_y = 10000;
     bool auto_refresh = true;
 
     DrawingStamps stamps;
+};
 
-    // Last mouse position, x in the low and y in the high 16 bits, stored
-    // whole so that a reader on another thread sees one message's position.
-    std::atomic<std::uint32_t> mouse_position{0};
-    short mouse_x() const { return static_cast<short>(mouse_position.load() & 0xFFFF); }
-    short mouse_y() const { return static_cast<short>(mouse_position.load() >> 16); }
+struct WindowState : WindowFixed, WindowShared, DrawingState {
+    WindowState();
+    ~WindowState();
+    WindowState(const WindowState&) = delete;
+    WindowState& operator=(const WindowState&) = delete;
 
     // ---- Input as the program takes it ---------------------------------------
     // The ordered event queue, read_key's keys, the mouse queues and the keys

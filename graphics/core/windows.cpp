@@ -50,9 +50,9 @@ public:
 // Closes open window `number`; any other number does nothing. Called under
 // the library lock. The slot is emptied first, under the lock: the number
 // and the handle name no window of this library from then on, whatever the
-// window thread still does. The registry's hold on the record comes with it
-// to platform_close_window, which waits for the window thread without the
-// lock (a mouse handler on that thread may be waiting for it).
+// window thread still does. platform_close_window waits for the window thread
+// without the lock (a mouse handler on that thread may be waiting for it);
+// then the registry's hold on the record goes.
 void close_registered_window(int number) {
     if (number < 0 || number >= library.window_count || !library.window_handles[number]) return;
     WindowState* state = library.window_records[number];
@@ -62,6 +62,7 @@ void close_registered_window(int number) {
     const WindowChanging changing;
     const LibraryUnlock unlocked;
     platform_close_window(*state);
+    release_record(*state);
 }
 
 }  // namespace
@@ -125,11 +126,11 @@ int open_window(int width, int height, const char* title, int left, int top,
         // The record is no one else's until it is registered.
         const WindowChanging changing;
         const LibraryUnlock unlocked;
-        // From here on the record is held by the window thread and the
-        // registry, or has been released by the platform when no thread
-        // took it.
         open_failure.store(0);
         opened = platform_open_window(*state);
+        // On failure the backend has let go every hold it took; this one,
+        // the last, frees the record.
+        if (!opened) release_record(*state);
     }
     if (!opened) {
         const int failure = open_failure.exchange(0);
@@ -141,7 +142,7 @@ int open_window(int width, int height, const char* title, int left, int top,
     (void)closes_at_exit;
 
     const int number = library.window_count;
-    library.window_handles.push_back(state->hwnd);
+    library.window_handles.push_back(state->native_window);
     library.window_records.push_back(state);
     library.window_count = number + 1;
     library.current_window = number;

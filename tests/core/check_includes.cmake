@@ -3,7 +3,9 @@
 #   include/ (the public header): nothing of the library;
 #   core/: other core files and the public header "graphics.h";
 #   backends/<name>/: its own files, the core and the public header.
-# The core also includes no window system's header. So the graph runs
+# The core also includes no window system's header, and never names the
+# Win32 window handle type: it keeps an opaque handle (the public calls that
+# take a window spell the public header's struct HWND__*). So the graph runs
 # backend -> core -> public header, with no circle.
 # Run with -DROOT=<a tree laid out as graphics/>.
 set(violations "")
@@ -33,6 +35,13 @@ foreach(file ${core_files})
   foreach(line ${lines})
     file(RELATIVE_PATH shown ${ROOT} ${file})
     set(violations "${violations}\n  ${shown}: ${line}")
+  endforeach()
+endforeach()
+foreach(file ${core_files})
+  file(STRINGS ${file} lines REGEX "(^|[^A-Za-z0-9_])HWND([^A-Za-z0-9_]|$)")
+  foreach(line ${lines})
+    file(RELATIVE_PATH shown ${ROOT} ${file})
+    set(violations "${violations}\n  ${shown}: names HWND: ${line}")
   endforeach()
 endforeach()
 file(GLOB backends LIST_DIRECTORIES true ${ROOT}/backends/*)

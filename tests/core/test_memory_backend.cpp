@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include "backends/memory/memory_backend.h"
+#include "core/library_lock.h"
+#include "core/library_state.h"
 #include "graphics.h"
 
 namespace {
@@ -157,6 +160,32 @@ TEST_F(MemoryBackend, FlipsAndRefreshesReachTheScreenSide) {
     put_pixel(2, 2, 15);
     EXPECT_EQ(memory_repaints_queued(window_), after);
     EXPECT_EQ(memory_pages_shown(-5), -1);
+}
+
+// The core owns the record: a hold taken while the window is open keeps the
+// record and the backend's part after close_window, and the last hold, let
+// go on another thread, frees both. Under the sanitizers a read after an
+// early free, or a record never freed, fails the run.
+TEST(RecordLifetime, AHoldOutlivesCloseAndTheLastOneFrees) {
+    const int window = open_window(32, 24, "held", 0, 0, false, false);
+    ASSERT_GE(window, 0);
+    WindowState* state = nullptr;
+    {
+        const LibraryGuard guard;
+        state = library.window_records[static_cast<std::size_t>(window)];
+    }
+    EXPECT_EQ(state->holds.load(), 1);  // the registry's
+    hold_record(*state);                // as a waiting read_key or a save takes one
+    close_window(window);
+    EXPECT_FALSE(is_window_open(window));
+    EXPECT_EQ(state->holds.load(), 1);
+    EXPECT_NE(state->platform, nullptr);  // the part goes with the last hold, not the close
+    std::thread last_holder([state] {
+        EXPECT_EQ(state->width, 32);
+        EXPECT_EQ(state->title, "held");
+        release_record(*state);
+    });
+    last_holder.join();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void reset(WindowState& state, int width, int height) {
     state.viewport_top = 0;
     state.viewport_right = width;
     state.viewport_bottom = height;
-    state.viewport_clip = 0;
+    state.viewport_clip = false;
     state.line_style = 0;
     state.line_pattern = 0;
     state.line_thickness = 1;

@@ -68,7 +68,7 @@ TEST_F(Fills, BarsAndClearsClip) {
     state.viewport_top = 1;
     state.viewport_right = 6;
     state.viewport_bottom = 3;
-    state.viewport_clip = 1;
+    state.viewport_clip = true;
     Page page(8, 5);
     raster::fill_bar(page.surface(), state, Box{-100, -100, 100, 100});
     EXPECT_EQ(page.text(), rows({"........", "..oooo..", "..oooo..", "........", "........"}));

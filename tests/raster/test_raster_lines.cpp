@@ -158,7 +158,7 @@ TEST_F(Lines, ClipToTheViewportAndTheOriginMovesThem) {
     state.viewport_top = 1;
     state.viewport_right = 7;
     state.viewport_bottom = 4;
-    state.viewport_clip = 1;
+    state.viewport_clip = true;
     Page page(10, 5);
     line(page, -5, 0, 20, 0);  // viewport row 0 is page row 1
     line(page, 0, 1, 0, 1);

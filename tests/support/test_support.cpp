@@ -5,7 +5,7 @@
 namespace test {
 
 WindowState& state_of(int number) {
-    WindowState* state = current_window_state(window_handles.at(number));
+    WindowState* state = current_window_state(library.window_handles.at(static_cast<std::size_t>(number)));
     if (!state) throw std::runtime_error("window has no record");
     return *state;
 }
@@ -65,15 +65,15 @@ void settle(WindowState& state) {
     wait_until([&] { return !repaint_pending(state); });
     // A message sent to the window thread returns after it has handled
     // everything queued before, the paint of the flushed area included.
-    SendMessageA(state.hwnd, WM_NULL, 0, 0);
-    UpdateWindow(state.hwnd);
-    SendMessageA(state.hwnd, WM_NULL, 0, 0);
+    SendMessageA(window_handle(state), WM_NULL, 0, 0);
+    UpdateWindow(window_handle(state));
+    SendMessageA(window_handle(state), WM_NULL, 0, 0);
 }
 
 void expect_screen_shows_page(WindowState& state, int page) {
     settle(state);
     const RECT all{0, 0, state.width, state.height};
-    EXPECT_EQ(screen_pixels(state.hwnd, all), page_pixels(state, page, all));
+    EXPECT_EQ(screen_pixels(window_handle(state), all), page_pixels(state, page, all));
 }
 
 std::vector<COLORREF> page_pixels(WindowState& state, int page, const RECT& area) {

@@ -12,11 +12,18 @@
 #include <gtest/gtest.h>
 
 #include "core/library_state.h"
+#include "graphics.h"
 #include "backends/win32/drawing_objects.h"
 #include "backends/win32/platform_window.h"
 
 // The library's registry and palette, by the names the tests use.
-inline std::vector<HWND>& window_handles = library.window_handles;
+// The registry keeps opaque handles; on this backend they are HWNDs.
+struct RegistryHandles {
+    HWND operator[](int number) const {
+        return static_cast<HWND>(library.window_handles[static_cast<std::size_t>(number)]);
+    }
+};
+inline constexpr RegistryHandles window_handles{};
 inline int& window_count = library.window_count;
 inline int& current_window = library.current_window;
 inline Rgb (&palette)[16] = library.palette;

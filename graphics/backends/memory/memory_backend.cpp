@@ -28,33 +28,23 @@ WindowPlatform* open_window_part(int window) {
 }
 
 bool open(WindowState& state) {
+    // On failure the core frees what was made, with the record.
     state.platform = new (std::nothrow) WindowPlatform;
-    if (!state.platform || !allocate_own_pages(state)) {
-        delete state.platform;
-        delete &state;
-        return false;
-    }
+    if (!state.platform || !allocate_own_pages(state)) return false;
     // The registry marks open windows by a handle that is not null: the
     // window's own part stands for one, never used as a system's.
-    state.hwnd = reinterpret_cast<HWND>(state.platform);
+    state.native_window = state.platform;
     // Nobody types but the calls below: a key read with nothing typed ends.
     state.events.set_key_reads_wait(false);
     return true;
 }
 
-void hold_record(WindowState& state) { state.platform->holds.fetch_add(1); }
+// Nothing runs for the window: only the waits for its input to wake.
+void close(WindowState& state) { input_window_gone(state); }
 
-void release_record(WindowState& state) {
-    if (state.platform->holds.fetch_sub(1) != 1) return;
+void destroy_window_part(WindowState& state) {
     delete state.platform;
-    delete &state;
-}
-
-// Nothing runs for the window: the registry's hold is the last but for
-// calls that hold the record for a moment.
-void close(WindowState& state) {
-    input_window_gone(state);
-    release_record(state);
+    state.platform = nullptr;
 }
 
 // No screen: the error box's text has nowhere to go but the standard error
@@ -132,8 +122,7 @@ const Backend memory_backend = {
     "memory",
     open,
     close,
-    hold_record,
-    release_record,
+    destroy_window_part,
     portable_lock_library,
     portable_unlock_library,
     portable_leave_library,

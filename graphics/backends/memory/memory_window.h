@@ -13,8 +13,6 @@
 #include "graphics.h"
 
 struct WindowPlatform {
-    // Holds on the window's record: the registry's, and each RecordHold's.
-    std::atomic<int> holds{1};
     std::mutex lock;
     std::set<int> keys_down;
     bool buttons_down[3] = {};

@@ -19,14 +19,6 @@
 #include "core/library_lock.h"
 #include "core/page_guard.h"
 
-void hold_record(WindowState& state) { state.platform->holders.fetch_add(1); }
-
-void release_record(WindowState& state) {
-    if (state.platform->holders.fetch_sub(1) != 1) return;
-    delete state.platform;
-    delete &state;
-}
-
 namespace {
 
 void error_box(const char* text) {
@@ -39,32 +31,31 @@ void error_box(const char* text) {
 }
 
 bool open(WindowState& state) {
+    // On failure the core frees what was made, with the record.
     state.platform = new (std::nothrow) WindowPlatform;
-    if (!state.platform || !allocate_own_pages(state)) {
-        delete state.platform;
-        delete &state;
-        return false;
-    }
+    if (!state.platform || !allocate_own_pages(state)) return false;
     std::string reason;
     bool made = false;
     if (!run_on_event_thread([&] { made = make_sdl_window(state, reason); }))
         reason = std::string("No display: ") + event_thread_failure();
     if (!made) {
         error_box(reason.c_str());
-        delete state.platform;
-        delete &state;
         return false;
     }
     // The registry marks open windows by a handle that is not null: the
     // window's own part stands for one.
-    state.hwnd = reinterpret_cast<HWND>(state.platform);
+    state.native_window = state.platform;
     return true;
 }
 
 void close(WindowState& state) {
     run_on_event_thread([&] { destroy_sdl_window(state); });
     input_window_gone(state);
-    release_record(state);
+}
+
+void destroy_window_part(WindowState& state) {
+    delete state.platform;
+    state.platform = nullptr;
 }
 
 // The program's thread holds the visual page while the event thread copies
@@ -128,8 +119,7 @@ const Backend sdl2_backend = {
     "sdl2",
     open,
     close,
-    hold_record,
-    release_record,
+    destroy_window_part,
     portable_lock_library,
     portable_unlock_library,
     portable_leave_library,

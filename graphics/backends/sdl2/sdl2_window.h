@@ -19,10 +19,6 @@ constexpr int mouse_button_count = 3;
 constexpr int key_number_count = key_number_limit;
 
 struct WindowPlatform {
-    // Holders of the record: the registry until close_window, and each
-    // key read or event wait waiting on it. The last one frees the record.
-    std::atomic<int> holders{1};
-
     // ---- Event thread only --------------------------------------------------
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -39,9 +35,5 @@ struct WindowPlatform {
     std::atomic<bool> buttons_down[mouse_button_count] = {};
     std::atomic<int> wheel_notches{0};
 };
-
-// Takes and lets go of a hold on the record; the last release frees it.
-void hold_record(WindowState& state);
-void release_record(WindowState& state);
 
 #endif

@@ -103,15 +103,13 @@ bool sdl2_draw_text(WindowState& state, int x, int y, const char* text) {
 
     // The alignment the pages keep, in the text's own frame: where (x, y)
     // lies on the cells.
-    const unsigned flags = state.text_align_flags;
-    const int horizontal = static_cast<int>(flags & align_center);
-    const int vertical = static_cast<int>(flags & align_baseline);
-    const int u0 = horizontal == static_cast<int>(align_center) ? -(along / 2)
-                   : horizontal == static_cast<int>(align_right) ? -along
-                                                                 : 0;
-    const int v0 = vertical == static_cast<int>(align_baseline) ? -font->ascent
-                   : vertical == static_cast<int>(align_bottom) ? -across
+    const TextAlign align = state.text_align;
+    const int u0 = align.horizontal == HorizontalAlign::center ? -(along / 2)
+                   : align.horizontal == HorizontalAlign::right ? -along
                                                                 : 0;
+    const int v0 = align.vertical == VerticalAlign::baseline ? -font->ascent
+                   : align.vertical == VerticalAlign::bottom ? -across
+                                                             : 0;
     const Turn turn{x + state.viewport_left, y + state.viewport_top,
                     ((state.text_direction % 4) + 4) % 4};
 

@@ -16,16 +16,13 @@ namespace {
 
 // Windows: a real backend makes the window and its pages here (its own part
 // in state.platform, the pages through allocate_own_pages unless it lends
-// them), and on failure shows why, frees the record and returns false.
-bool open_window(WindowState& state) {
-    delete &state;
-    return false;
-}
-void close_window(WindowState& state) { delete &state; }
-// Records: a real backend counts holds in its own part and frees the record
-// (and that part) when the last one goes; this one never opens a window.
-void hold_record(WindowState&) {}
-void release_record(WindowState&) {}
+// them), and on failure shows why and returns false; the core owns the record
+// and frees it. A thread of the backend that uses the record takes a hold on
+// it (hold_record) and lets it go when it ends.
+bool open_window(WindowState&) { return false; }
+void close_window(WindowState&) {}
+// Frees the backend's own part when the record goes; this one never makes one.
+void destroy_window_part(WindowState&) {}
 void error_box(const char*) {}
 bool show_visual_page(WindowState&) { return true; }
 void queue_repaint(WindowState&, const Box*) {}
@@ -55,8 +52,7 @@ const Backend stub_backend = {
     "stub",
     open_window,
     close_window,
-    hold_record,
-    release_record,
+    destroy_window_part,
     portable_lock_library,  // the core's library lock
     portable_unlock_library,
     portable_leave_library,

@@ -10,13 +10,14 @@
 #include "backends/win32/draw_operation.h"
 #include "core/raster/drawn_once.h"
 #include "core/raster_calls.h"
+#include "backends/win32/gdi_numbers.h"
 #include "backends/win32/win32_backend.h"
 
 namespace {
 
 // The colour of what the pen draws.
 COLORREF pen_color(const WindowState& state) {
-    return state.stock_pen ? RGB(255, 255, 255) : state.line_rgb;
+    return state.stock_pen ? RGB(255, 255, 255) : colorref_of(state.line_rgb);
 }
 
 bool thick_pen(const WindowState& state) { return !state.stock_pen && state.line_thickness > 1; }
@@ -40,8 +41,8 @@ bool solid_fill(const WindowState& state) {
 class FillColour {
 public:
     FillColour(HDC dc, const WindowState& state)
-        : dc_(solid_fill(state) ? nullptr : dc), after_(state.draw_rgb) {
-        if (dc_) SetTextColor(dc_, state.fill_rgb);
+        : dc_(solid_fill(state) ? nullptr : dc), after_(colorref_of(state.draw_rgb)) {
+        if (dc_) SetTextColor(dc_, colorref_of(state.fill_rgb));
     }
     ~FillColour() {
         if (dc_) SetTextColor(dc_, after_);

@@ -9,23 +9,15 @@
 #include "core/text.h"
 #include "backends/win32/draw_operation.h"
 #include "core/text_smoothing.h"
+#include "backends/win32/gdi_numbers.h"
 #include "backends/win32/platform_window.h"
 
-static_assert(hatch_horizontal == HS_HORIZONTAL && hatch_vertical == HS_VERTICAL &&
-                  hatch_forward_diagonal == HS_FDIAGONAL &&
-                  hatch_backward_diagonal == HS_BDIAGONAL && hatch_cross == HS_CROSS &&
-                  hatch_diagonal_cross == HS_DIAGCROSS,
-              "hatch kinds are numbered as the platform's");
 static_assert(font_weight_normal == FW_NORMAL && font_weight_bold == FW_BOLD &&
                   fixed_pitch == FIXED_PITCH && variable_pitch == VARIABLE_PITCH &&
                   family_any == FF_DONTCARE && family_roman == FF_ROMAN &&
                   family_swiss == FF_SWISS && family_modern == FF_MODERN &&
                   family_script == FF_SCRIPT,
               "font weights and families are numbered as the platform's");
-static_assert(align_left == TA_LEFT && align_right == TA_RIGHT && align_center == TA_CENTER &&
-                  align_top == TA_TOP && align_bottom == TA_BOTTOM &&
-                  align_baseline == TA_BASELINE,
-              "alignment flags are valued as the platform's");
 
 namespace {
 
@@ -33,7 +25,7 @@ HGDIOBJ make_pen(const WindowState& state) {
     if (state.stock_pen) return GetStockObject(WHITE_PEN);
     LOGBRUSH brush{};
     brush.lbStyle = BS_SOLID;
-    brush.lbColor = state.line_rgb;
+    brush.lbColor = colorref_of(state.line_rgb);
     DWORD lengths[16];
     if (state.line_thickness <= 1) {
         // One-pixel lines light exactly the pattern's lit steps.
@@ -58,8 +50,8 @@ HGDIOBJ make_pen(const WindowState& state) {
 
 HGDIOBJ make_brush(const WindowState& state) {
     if (state.stock_brush) return GetStockObject(WHITE_BRUSH);
-    return make_fill_brush(state.fill_style, state.fill_rgb,
-                           state.fill_background_rgb);
+    return make_fill_brush(state.fill_style, colorref_of(state.fill_rgb),
+                           colorref_of(state.fill_background_rgb));
 }
 
 bool same_request(const FontRequest& a, const FontRequest& b) {
@@ -219,7 +211,7 @@ HBRUSH make_fill_brush(int style, COLORREF color, COLORREF background) {
     if (style == 0) return CreateSolidBrush(background);
     if (style == 1) return CreateSolidBrush(color);
     const int hatch = fill_hatch_for(style);
-    if (hatch >= 0) return CreateHatchBrush(hatch, color);
+    if (hatch >= 0) return CreateHatchBrush(gdi_hatch_style(static_cast<FillHatch>(hatch)), color);
     const FillPattern* pattern = fill_pattern_for(style);
     if (!pattern) return nullptr;
     // Bitmap rows passed this way are word-aligned: each byte gets a filler.
@@ -260,15 +252,15 @@ HDC bring_page_up_to_date(WindowState& state, int page) {
         had.font = wanted.font;
     }
     if (had.text_color != wanted.text_color) {
-        SetTextColor(dc, state.draw_rgb);
+        SetTextColor(dc, colorref_of(state.draw_rgb));
         had.text_color = wanted.text_color;
     }
     if (had.background != wanted.background) {
-        SetBkColor(dc, state.background_rgb);
+        SetBkColor(dc, colorref_of(state.background_rgb));
         had.background = wanted.background;
     }
     if (had.align != wanted.align) {
-        SetTextAlign(dc, state.text_align_flags);
+        SetTextAlign(dc, gdi_text_align(state.text_align));
         had.align = wanted.align;
     }
     if (had.operation != wanted.operation) {

@@ -31,10 +31,10 @@ HBRUSH make_fill_brush(int style, COLORREF color, COLORREF background);
 HDC bring_page_up_to_date(WindowState& state, int page);
 
 // The DC in which text is measured with the record's text style, once the
-// shared font is brought up to date: the kept font's own measuring DC, so
-// that no page selects anything; or, when the font has none (the pages' stock
-// font, or a font the cache could not keep with a DC), `page` itself, brought
-// up to date. Null once the pages are gone. The caller holds the page lock.
+// shared font is brought up to date: the kept font's measuring DC, or `page`
+// itself, brought up to date, when the font has none (docs/design.md,
+// "Measuring text"). Null once the pages are gone. The caller holds the page
+// lock.
 HDC text_measuring_dc(WindowState& state, int page);
 
 // Puts the pages' own stock objects back and deletes every object made from

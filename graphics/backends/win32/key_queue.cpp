@@ -37,7 +37,7 @@ int special_key_virtual_key(int scan_code) {
 }
 
 void queue_char(WindowState& state, WPARAM character, unsigned short repeat_count) {
-    HWND window = state.hwnd;
+    HWND window = window_handle(state);
     const unsigned char key_byte = static_cast<unsigned char>(character & 0xFF);
     // A character 0 (typed with Ctrl+2 on some layouts) would read as the
     // first byte of a special key: it types nothing.
@@ -49,7 +49,7 @@ void queue_char(WindowState& state, WPARAM character, unsigned short repeat_coun
 
 void queue_special_key(WindowState& state, WPARAM virtual_key, unsigned short repeat_count,
                        unsigned short key_data) {
-    HWND window = state.hwnd;
+    HWND window = window_handle(state);
     const int scan_code = special_key_scan_code(static_cast<unsigned>(virtual_key));
     if (scan_code >= 0)
         for (unsigned n = presses(repeat_count); n > 0; --n) input_key_typed(state, 256 + scan_code);

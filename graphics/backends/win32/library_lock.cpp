@@ -1,6 +1,6 @@
-// The library lock on this platform: a critical section, which costs a few
-// hundredths of a microsecond when no other thread holds it
-// (docs/performance.md), with a hand-over that keeps it fair.
+// The library lock on this platform: a critical section, cheap when no other
+// thread holds it (figures in docs/performance.md), with a hand-over that
+// keeps it fair.
 #include <windows.h>
 
 #include <atomic>

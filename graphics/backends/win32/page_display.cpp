@@ -8,7 +8,7 @@ bool win32_show_visual_page(WindowState& state) {
     WindowPlatform& platform = platform_of(state);
     // The client area's DC is had before the page lock: nothing waits for
     // the window thread while the pages are held.
-    if (!platform.shown_page_dc) platform.shown_page_dc = GetDC(state.hwnd);
+    if (!platform.shown_page_dc) platform.shown_page_dc = GetDC(window_handle(state));
     HDC screen = platform.shown_page_dc;
     if (!screen) return true;  // the window is gone: nothing to show
     const PageGuard guard(platform.page_lock);
@@ -26,6 +26,6 @@ bool win32_show_visual_page(WindowState& state) {
 
 void release_shown_page_dc(WindowState& state) {
     WindowPlatform& platform = platform_of(state);
-    if (platform.shown_page_dc) ReleaseDC(state.hwnd, platform.shown_page_dc);
+    if (platform.shown_page_dc) ReleaseDC(window_handle(state), platform.shown_page_dc);
     platform.shown_page_dc = nullptr;
 }

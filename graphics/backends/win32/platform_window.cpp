@@ -8,13 +8,9 @@ WindowPlatform::~WindowPlatform() {
     if (ready_event) CloseHandle(ready_event);
 }
 
-void hold_record(WindowState& state) { platform_of(state).holders.fetch_add(1); }
-
-void release_record(WindowState& state) {
-    if (platform_of(state).holders.fetch_sub(1) != 1) return;
+void win32_destroy_window_part(WindowState& state) {
     delete state.platform;
     state.platform = nullptr;
-    delete &state;
 }
 
 WindowState* platform_window_record(HWND window) {

@@ -16,6 +16,7 @@
 #include "backends/win32/mouse_events.h"
 #include "backends/win32/page_lock.h"
 #include "backends/win32/screen_refresh.h"
+#include "backends/win32/window_handle.h"
 
 // The pen, brush and font made from the record's drawing state, shared by the
 // four pages. Each is made once per change of its state (when a page is
@@ -33,17 +34,9 @@ struct DrawingObjects {
 // Fonts made for text styles, kept so that a style used before selects its
 // font again instead of making a new one. Bounded: when it is full, the
 // least recently used font that no page holds is deleted for a new one. All
-// are deleted when the window closes.
-//
-// Text is measured with a kept font in a measuring DC of its own, which holds
-// the font selected: a memory DC of the pages' kind (made compatible with a
-// page, holding a one-pixel bitmap of the page's format), so that text
-// measures there exactly as on a page, and no font is selected into a page
-// to measure. A page selects a font only to draw text. The DC is made when
-// text is first measured with the font; a font that replaces another in the
-// cache takes over its DC. `dc` is null until then, or when it could not be
-// made (text is then measured on the page). DCs and their bitmaps are
-// deleted with the cache, when the window closes.
+// are deleted when the window closes, with their measuring DCs (`dc`: null
+// until text is first measured with the font, or when it could not be made;
+// why text is measured there: docs/design.md, "Measuring text").
 constexpr int font_cache_size = 16;
 struct CachedFont {
     FontRequest request{};
@@ -93,8 +86,8 @@ struct WindowPlatform {
     PendingRepaint pending_repaint;
     // The client area's DC with which the caller's thread shows the visual
     // page (set_visual_page, refresh_window): got from GetDC at the first
-    // showing and kept, since getting one costs about as much as a quarter
-    // of the copy; released by that thread in platform_close_window.
+    // showing and kept, since getting one is dear next to the copy (see
+    // docs/performance.md); released by that thread in platform_close_window.
     HDC shown_page_dc = nullptr;
 
     // ---- Keys, buttons and wheel: written by the window thread (typed
@@ -106,21 +99,15 @@ struct WindowPlatform {
     HANDLE thread = nullptr;       // the window thread; the registry's side closes it
 
     // ---- Lifetime ------------------------------------------------------------
-    // Holders of the record: the window thread, the registry, and each key
-    // read or event wait waiting on the window. The last one to let go frees it.
-    std::atomic<int> holders{0};
+    // The core counts the holds on the record (the registry's, the window
+    // thread's, each waiting key read or event wait) and calls
+    // win32_destroy_window_part when the last goes.
     // Set by the window thread once the window's resources are released.
     bool closed = false;
 };
 
 // The platform part of a record.
 inline WindowPlatform& platform_of(WindowState& state) { return *state.platform; }
-
-// Takes one more hold on a record.
-void hold_record(WindowState& state);
-
-// Lets one hold go; the last frees the record and its platform part.
-void release_record(WindowState& state);
 
 // Window thread: the record of one of its own windows by the window's data,
 // null while the window is being made and once its loop has ended. Never

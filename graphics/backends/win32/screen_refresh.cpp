@@ -35,7 +35,7 @@ void win32_queue_repaint(WindowState& state, const Box* client_area) {
         post = !pending.flush_queued;
         pending.flush_queued = true;
     }
-    if (post) PostMessageA(state.hwnd, repaint_message, 0, 0);
+    if (post) PostMessageA(window_handle(state), repaint_message, 0, 0);
 }
 
 void flush_repaint(WindowState& state) {
@@ -63,16 +63,16 @@ void flush_repaint(WindowState& state) {
     }
     // The timer and the deferred mark are the window thread's own.
     if (flush == Flush::later) {
-        if (!pending.deferred) SetTimer(state.hwnd, repaint_timer_id, wait, nullptr);
+        if (!pending.deferred) SetTimer(window_handle(state), repaint_timer_id, wait, nullptr);
         pending.deferred = true;
         return;
     }
-    if (pending.deferred) KillTimer(state.hwnd, repaint_timer_id);
+    if (pending.deferred) KillTimer(window_handle(state), repaint_timer_id);
     pending.deferred = false;
     if (flush == Flush::none) return;
     pending.last_flush = now;
-    InvalidateRect(state.hwnd, &area, FALSE);
-    UpdateWindow(state.hwnd);
+    InvalidateRect(window_handle(state), &area, FALSE);
+    UpdateWindow(window_handle(state));
 }
 
 DWORD repaint_wait_ms(WindowState& state) {

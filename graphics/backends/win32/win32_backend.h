@@ -12,6 +12,7 @@ extern const Backend win32_backend;
 
 bool win32_open_window(WindowState& state);              // window_thread.cpp
 void win32_close_window(WindowState& state);
+void win32_destroy_window_part(WindowState& state);  // platform_window.cpp
 void win32_lock_library();                               // library_lock.cpp
 void win32_unlock_library();
 int win32_leave_library();

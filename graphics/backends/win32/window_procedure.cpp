@@ -129,7 +129,7 @@ void release_window_resources(WindowState& state) {
             platform.page_bits[page] = nullptr;
         }
     }
-    KillTimer(state.hwnd, repaint_timer_id);
+    KillTimer(window_handle(state), repaint_timer_id);
     // A key read or event wait on the window wakes and sees it closed; the
     // queues themselves live as long as the record.
     platform.closed = true;

@@ -23,7 +23,7 @@ void append_image_commands(HWND window) {
 // made (a page that cannot be had is memory that cannot be had).
 bool make_pages(WindowState& state) {
     WindowPlatform& platform = platform_of(state);
-    HDC window_dc = GetDC(state.hwnd);
+    HDC window_dc = GetDC(window_handle(state));
     if (!window_dc) {
         platform_error_box(nullptr);
         return false;
@@ -62,7 +62,7 @@ bool make_pages(WindowState& state) {
         platform.page_saved_bitmap[page] = static_cast<HBITMAP>(kept);
         platform.page_bits[page] = static_cast<std::uint32_t*>(bits);
     }
-    ReleaseDC(state.hwnd, window_dc);
+    ReleaseDC(window_handle(state), window_dc);
     return made;
 }
 
@@ -86,13 +86,6 @@ void wait_for_thread_end(HANDLE thread) {
     }
 }
 
-// Releases a record, and its platform part, that no window thread uses.
-void discard_record(WindowState* state) {
-    delete state->platform;
-    state->platform = nullptr;
-    delete state;
-}
-
 }  // namespace
 
 DWORD WINAPI window_thread_main(LPVOID record) {
@@ -111,11 +104,11 @@ DWORD WINAPI window_thread_main(LPVOID record) {
         // Some failures leave no reason: a box then says what failed.
         if (GetLastError() != 0) platform_error_box(nullptr);
         else platform_error_box("The window could not be made.");
-        release_record(state);  // platform_open_window lets its hold go once it sees this thread end
+        release_record(state);  // the opener lets its own go once it sees this thread end
         return 0;
     }
     append_image_commands(window);
-    state.hwnd = window;
+    state.native_window = window;
     state.active_page = 0;
     state.visual_page = 0;
     if (!make_pages(state)) {
@@ -160,34 +153,27 @@ bool win32_open_window(WindowState& state) {
     // The window class is registered once, by the first opening of any
     // thread; one opening at the same time waits for it.
     static const bool attached = library_attach_detach(nullptr, DLL_PROCESS_ATTACH);
-    if (!attached) {
-        delete &state;
-        return false;
-    }
+    // On failure the core frees the record, and the part with it.
+    if (!attached) return false;
     WindowPlatform* platform = new (std::nothrow) WindowPlatform;
-    if (!platform) {
-        delete &state;
-        return false;
-    }
+    if (!platform) return false;
     state.platform = platform;
-    platform->holders = 2;  // the window thread's and the registry's
     platform->ready_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     if (!platform->ready_event) {
         platform_error_box(nullptr);
-        discard_record(&state);
         return false;
     }
+    hold_record(state);  // the window thread's, let go when it ends
     HANDLE thread = CreateThread(nullptr, 0, window_thread_main, &state, 0, &platform->thread_id);
     if (!thread) {
+        release_record(state);
         platform_error_box(nullptr);
-        discard_record(&state);
         return false;
     }
     const HANDLE waits[2] = {thread, platform->ready_event};
     const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
     if (woke == WAIT_OBJECT_0) {  // the thread ended without a window, its hold let go
         CloseHandle(thread);
-        release_record(state);
         return false;
     }
     if (woke != WAIT_OBJECT_0 + 1) {
@@ -195,7 +181,6 @@ bool win32_open_window(WindowState& state) {
         // and keeps its own hold on it.
         platform_error_box(nullptr);
         CloseHandle(thread);
-        release_record(state);
         return false;
     }
     platform->thread = thread;
@@ -210,7 +195,7 @@ void win32_close_window(WindowState& state) {
     // The window thread releases the pages and ends its loop (bounded: a
     // thread that does not answer does not hang the caller).
     DWORD_PTR answer = 0;
-    SendMessageTimeoutA(state.hwnd, WM_DESTROY, 0, 0, SMTO_NORMAL, close_wait_ms, &answer);
+    SendMessageTimeoutA(window_handle(state), WM_DESTROY, 0, 0, SMTO_NORMAL, close_wait_ms, &answer);
     if (thread) {
         // Waiting for the thread to end means that nothing of the window
         // still runs once the caller goes on, for instance to end the
@@ -219,5 +204,4 @@ void win32_close_window(WindowState& state) {
         if (platform.thread_id != GetCurrentThreadId()) wait_for_thread_end(thread);
         CloseHandle(thread);
     }
-    release_record(state);
 }

@@ -1,6 +1,7 @@
 #include "core/image_put.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -44,15 +45,22 @@ PageAccess put_image_area(WindowState& state, const PixelImage& image, const Ima
     const PageArea& source = put.source;
     const RowCombiner combine = row_combiner(put.operation);
     if (cx == source.cx && cy == source.cy && put.width > 0 && put.height > 0) {
-        // Row pointers step by a stride: a sprite's rows are short enough
-        // that any work per row shows beside the copy.
+        // A sprite's rows are short enough that any work per row shows
+        // beside the copy: the row pointers step by the stride, and a copy
+        // calls memcpy itself rather than through the row function.
         const std::size_t stride = static_cast<std::size_t>(memory.stride);
         std::uint32_t* out = page.at(from_x, from_y);
         const std::uint32_t* in =
             pixels + static_cast<std::size_t>(source.top + (from_y - top)) * image_width +
             static_cast<std::size_t>(source.left + (from_x - left));
-        for (long long row = from_y; row < to_y; ++row, out += stride, in += image_width)
-            combine(out, in, count, put.key);
+        if (put.operation == PutOperation::copy) {
+            const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(std::uint32_t);
+            for (long long row = from_y; row < to_y; ++row, out += stride, in += image_width)
+                std::memcpy(out, in, bytes);
+        } else {
+            for (long long row = from_y; row < to_y; ++row, out += stride, in += image_width)
+                combine(out, in, count, put.key);
+        }
     } else {
         // The source column of each page column drawn, found once; each row
         // is gathered into `line`, then combined like an image's row. Both

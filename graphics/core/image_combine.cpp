@@ -14,8 +14,8 @@ void combine_each(P* page, const P* image, int count, How how) {
     for (int i = 0; i < count; ++i) page[i] = how(page[i], image[i]) & 0x00FFFFFFu;
 }
 
-// The runtime's copy: it aligns its stores and moves wider words than the
-// loops above (docs/performance.md).
+// The runtime's copy, measured faster than the loop above for rows as short
+// as a sprite's (docs/performance.md).
 void copy_row(P* page, const P* image, int count, P) {
     std::memcpy(page, image, static_cast<std::size_t>(count) * sizeof(P));
 }

@@ -105,7 +105,7 @@ TEST(AlphaBlend, EveryChannelIsTheCorrectlyRoundedQuotient) {
                 page[d] = before[d] = (((d * 7) & 0xFF) << 16) | (d << 8) | (d ^ 0xA5u);
                 image[d] = (a << 24) | (r << 16) | (g << 8) | b;
             }
-            combine_row(page.data(), image.data(), 256, PutOperation::alpha_blend, no_key_color);
+            row_combiner(PutOperation::alpha_blend)(page.data(), image.data(), 256, no_key_color);
             for (std::uint32_t d = 0; d < 256; ++d) {
                 std::uint32_t want = 0;
                 for (int shift : {0, 8, 16}) {

@@ -40,37 +40,6 @@ TEST(ImageArea, CornersAreMovedByTheViewportAndClampedIntoThePage) {
     }
 }
 
-TEST(ImageArea, TouchedAreaIsThePartOnThePageInViewportCoordinates) {
-    const struct {
-        int origin_x, origin_y, x, y, cx, cy;
-        bool touches;
-        Box expected;
-    } cases[] = {
-        {0, 0, 10, 20, 30, 40, true, {10, 20, 40, 60}},
-        {0, 0, -10, -5, 30, 40, true, {0, 0, 20, 35}},
-        {0, 0, 190, 90, 30, 40, true, {190, 90, 200, 100}},
-        {50, 30, -60, -40, 30, 40, true, {-50, -30, -30, 0}},
-        {0, 0, 200, 0, 5, 5, false, {}},
-        {0, 0, -5, 0, 5, 5, false, {}},
-        {0, 0, 0, 100, 5, 5, false, {}},
-        {10, 10, INT_MAX - 2, INT_MAX - 2, 30, 40, false, {}},
-        {10, 10, INT_MIN, INT_MIN, 30, 40, false, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "origin (" << c.origin_x << ", " << c.origin_y
-                                          << "), at (" << c.x << ", " << c.y << ")");
-        Box touched{-1, -1, -1, -1};
-        ASSERT_EQ(put_image_touched(200, 100, c.origin_x, c.origin_y, c.x, c.y, c.cx, c.cy,
-                                    touched),
-                  c.touches);
-        if (!c.touches) continue;
-        EXPECT_EQ(touched.left, c.expected.left);
-        EXPECT_EQ(touched.top, c.expected.top);
-        EXPECT_EQ(touched.right, c.expected.right);
-        EXPECT_EQ(touched.bottom, c.expected.bottom);
-    }
-}
-
 // ---- On real pages ------------------------------------------------------------------
 
 constexpr int page_width = 200;

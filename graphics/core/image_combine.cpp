@@ -1,43 +1,60 @@
 #include "core/image_combine.h"
 
+#include <cstring>
+
 namespace {
 
-// One plain loop per operation, so each is a loop the compiler can widen.
-// The page's unused byte is left at 0.
+using P = std::uint32_t;
+
+// One plain loop per operation, so each is a loop the compiler can widen,
+// in a function of its own. The page's unused byte is left at 0 (a copy
+// leaves the image's alpha there; every read of a page ignores that byte).
 template <typename How>
-void combine_each(std::uint32_t* page, const std::uint32_t* image, int count, How how) {
+void combine_each(P* page, const P* image, int count, How how) {
     for (int i = 0; i < count; ++i) page[i] = how(page[i], image[i]) & 0x00FFFFFFu;
+}
+
+// The runtime's copy, measured faster than the loop above for rows as short
+// as a sprite's (docs/performance.md).
+void copy_row(P* page, const P* image, int count, P) {
+    std::memcpy(page, image, static_cast<std::size_t>(count) * sizeof(P));
+}
+
+void exclusive_or_row(P* page, const P* image, int count, P) {
+    combine_each(page, image, count, [](P p, P i) { return p ^ i; });
+}
+
+void inclusive_or_row(P* page, const P* image, int count, P) {
+    combine_each(page, image, count, [](P p, P i) { return p | i; });
+}
+
+void conjunction_row(P* page, const P* image, int count, P) {
+    combine_each(page, image, count, [](P p, P i) { return p & i; });
+}
+
+void inverted_copy_row(P* page, const P* image, int count, P) {
+    combine_each(page, image, count, [](P, P i) { return ~i; });
+}
+
+void alpha_blend_row(P* page, const P* image, int count, P) {
+    combine_each(page, image, count, [](P p, P i) { return blend_pixel(p, i); });
+}
+
+void transparent_row(P* page, const P* image, int count, P key) {
+    combine_each(page, image, count, [key](P p, P i) { return (i & 0x00FFFFFFu) == key ? p : i; });
 }
 
 }  // namespace
 
-void combine_row(std::uint32_t* page, const std::uint32_t* image, int count,
-                 PutOperation operation, std::uint32_t key) {
-    using P = std::uint32_t;
+RowCombiner row_combiner(PutOperation operation) {
     switch (operation) {
-        case PutOperation::copy:
-            // A loop of its own rather than the runtime's memcpy, which
-            // costs more for rows as short as a sprite's on some runtimes.
-            combine_each(page, image, count, [](P, P i) { return i; });
-            return;
-        case PutOperation::exclusive_or:
-            combine_each(page, image, count, [](P p, P i) { return p ^ i; });
-            return;
-        case PutOperation::inclusive_or:
-            combine_each(page, image, count, [](P p, P i) { return p | i; });
-            return;
-        case PutOperation::conjunction:
-            combine_each(page, image, count, [](P p, P i) { return p & i; });
-            return;
-        case PutOperation::inverted_copy:
-            combine_each(page, image, count, [](P, P i) { return ~i; });
-            return;
-        case PutOperation::alpha_blend:
-            combine_each(page, image, count, [](P p, P i) { return blend_pixel(p, i); });
-            return;
-        case PutOperation::transparent:
-            combine_each(page, image, count,
-                         [key](P p, P i) { return (i & 0x00FFFFFFu) == key ? p : i; });
-            return;
+        case PutOperation::copy: return copy_row;
+        case PutOperation::exclusive_or: return exclusive_or_row;
+        case PutOperation::inclusive_or: return inclusive_or_row;
+        case PutOperation::conjunction: return conjunction_row;
+        case PutOperation::inverted_copy: return inverted_copy_row;
+        case PutOperation::alpha_blend: return alpha_blend_row;
+        case PutOperation::transparent: return transparent_row;
     }
+    return copy_row;  // not reached: every operation is named above
 }

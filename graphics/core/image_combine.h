@@ -24,10 +24,16 @@ inline std::uint32_t blend_pixel(std::uint32_t page, std::uint32_t image) {
     return rb | (g << 8);
 }
 
-// Combines `count` image pixels into the page's row by `operation`. For
-// PutOperation::transparent, image pixels whose colour (alpha aside) is
-// `key` (0x00RRGGBB) leave the page's pixel; the others are copied.
-void combine_row(std::uint32_t* page, const std::uint32_t* image, int count,
-                 PutOperation operation, std::uint32_t key);
+// Combines `count` image pixels into the page's row. For
+// PutOperation::transparent, image pixels whose colour (alpha aside) is `key`
+// (0x00RRGGBB) leave the page's pixel; the others are copied. Other
+// operations ignore `key`.
+using RowCombiner = void (*)(std::uint32_t* page, const std::uint32_t* image, int count,
+                             std::uint32_t key);
+
+// The row function for `operation`, chosen once for a whole put: each
+// operation is a function of its own, so a copy's row pays no dispatch and
+// none of the blend's register saves.
+RowCombiner row_combiner(PutOperation operation);
 
 #endif

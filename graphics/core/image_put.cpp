@@ -1,6 +1,7 @@
 #include "core/image_put.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -42,12 +43,23 @@ PageAccess put_image_area(WindowState& state, const PixelImage& image, const Ima
     // Image memory comes from operator new, aligned for any word.
     const std::uint32_t* pixels = reinterpret_cast<const std::uint32_t*>(image.pixels.data());
     const PageArea& source = put.source;
+    const RowCombiner combine = row_combiner(put.operation);
     if (cx == source.cx && cy == source.cy && put.width > 0 && put.height > 0) {
-        for (long long row = from_y; row < to_y; ++row) {
-            const std::uint32_t* in =
-                pixels + static_cast<std::size_t>(source.top + (row - top)) * image_width +
-                static_cast<std::size_t>(source.left + (from_x - left));
-            combine_row(page.at(from_x, row), in, count, put.operation, put.key);
+        // A sprite's rows are short enough that any work per row shows
+        // beside the copy: the row pointers step by the stride, and a copy
+        // calls memcpy itself rather than through the row function.
+        const std::size_t stride = static_cast<std::size_t>(memory.stride);
+        std::uint32_t* out = page.at(from_x, from_y);
+        const std::uint32_t* in =
+            pixels + static_cast<std::size_t>(source.top + (from_y - top)) * image_width +
+            static_cast<std::size_t>(source.left + (from_x - left));
+        if (put.operation == PutOperation::copy) {
+            const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(std::uint32_t);
+            for (long long row = from_y; row < to_y; ++row, out += stride, in += image_width)
+                std::memcpy(out, in, bytes);
+        } else {
+            for (long long row = from_y; row < to_y; ++row, out += stride, in += image_width)
+                combine(out, in, count, put.key);
         }
     } else {
         // The source column of each page column drawn, found once; each row
@@ -67,7 +79,7 @@ PageAccess put_image_area(WindowState& state, const PixelImage& image, const Ima
                 for (int k = 0; k < count; ++k) line[k] = in[columns[k]];
                 gathered = source_row;
             }
-            combine_row(page.at(from_x, row), line.get(), count, put.operation, put.key);
+            combine(page.at(from_x, row), line.get(), count, put.key);
         }
     }
     touched = Box{static_cast<int>(from_x - state.viewport_left),

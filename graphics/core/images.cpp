@@ -9,7 +9,6 @@
 #include "core/errors.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
-#include "core/refresh.h"
 #include "core/backend.h"
 
 namespace {
@@ -51,21 +50,6 @@ PageArea viewport_area_on_page(int width, int height, int origin_x, int origin_y
     const int y2 = clamp_into(std::int64_t{bottom} + origin_y, height);
     return PageArea{(std::min)(x1, x2), (std::min)(y1, y2), (std::max)(x1, x2) - (std::min)(x1, x2) + 1,
                     (std::max)(y1, y2) - (std::min)(y1, y2) + 1};
-}
-
-bool put_image_touched(int width, int height, int origin_x, int origin_y, int x, int y, int cx,
-                       int cy, Box& touched) {
-    // On the page, right and bottom exclusive.
-    const std::int64_t left = std::max<std::int64_t>(std::int64_t{x} + origin_x, 0);
-    const std::int64_t top = std::max<std::int64_t>(std::int64_t{y} + origin_y, 0);
-    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + origin_x + cx, width);
-    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + origin_y + cy, height);
-    if (left >= right || top >= bottom) return false;
-    // Back to viewport coordinates: every value lies within the page, so the
-    // differences fit in an int.
-    touched = Box{static_cast<int>(left - origin_x), static_cast<int>(top - origin_y),
-                  static_cast<int>(right - origin_x), static_cast<int>(bottom - origin_y)};
-    return true;
 }
 
 graphics_image* get_image(int left, int top, int right, int bottom) {

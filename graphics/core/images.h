@@ -43,10 +43,4 @@ bool put_operation_for(int value, PutOperation& operation);
 PageArea viewport_area_on_page(int width, int height, int origin_x, int origin_y, int left,
                                int top, int right, int bottom);
 
-// The part of a width x height page that a cx x cy image put at viewport
-// point (x, y) can change, in viewport coordinates with right and bottom
-// exclusive (as refresh_region takes it); false when it misses the page.
-bool put_image_touched(int width, int height, int origin_x, int origin_y, int x, int y, int cx,
-                       int cy, Box& touched);
-
 #endif

@@ -25,7 +25,8 @@ targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits sdl2_print_wit
          hello fonts plot patterns bounce paint clock sprites)
 for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 # The Wine suite's tests that need no Win32 call (tests/portable_tests.cmake).
-for name in $(sed -n 's/^set(GRAPHICS_PORTABLE_TESTS \(.*\))$/\1/p' "$root/tests/portable_tests.cmake"); do
+for name in $(sed -n '/^set(GRAPHICS_PORTABLE_TESTS/,/)/p' "$root/tests/portable_tests.cmake" |
+               sed 's/^set(GRAPHICS_PORTABLE_TESTS//; s/)//'); do
   targets+=("test_sdl2_shared_${name#test_}")
 done
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"

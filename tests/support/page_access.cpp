@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "core/library_state.h"
@@ -38,7 +39,9 @@ WindowState& record_of(int number) {
 }
 
 WindowState& WindowTest::open(int width, int height, bool double_buffer, const char* title) {
-    number = open_window(width, height, title, 0, 0, double_buffer, false);
+    static int opened = 0;
+    const std::string own_title = "test " + std::to_string(++opened);
+    number = open_window(width, height, title ? title : own_title.c_str(), 0, 0, double_buffer, false);
     EXPECT_GE(number, 0);
     if (number < 0) throw std::runtime_error("window did not open");
     state = &record_of(number);

@@ -29,9 +29,11 @@ WindowState& record_of(int number);
 // A window opened for a test, and every window closed after it.
 class WindowTest : public ::testing::Test {
 protected:
-    // Opens a titled window of width x height at (0, 0) and makes it
-    // current; fails the test when it does not open.
-    WindowState& open(int width, int height, bool double_buffer = false, const char* title = "test");
+    // Opens a window of width x height at (0, 0) and makes it current;
+    // fails the test when it does not open. Without a title given, each
+    // window gets one of its own ("test 1", "test 2", ...), by which the
+    // tests find it on the screen.
+    WindowState& open(int width, int height, bool double_buffer = false, const char* title = nullptr);
     void TearDown() override { close_window(-2); }
 
     int number = -1;

@@ -1,0 +1,38 @@
+// The window seen from outside under Windows: GDI reads of the screen,
+// window messages, and input through the X server behind Wine.
+#include "support/window_io.h"
+
+#include "support/test_support.h"
+
+namespace pages {
+
+namespace {
+
+Snapshot from_gdi(const test::Snapshot& shot) {
+    Snapshot out;
+    out.width = shot.width;
+    out.height = shot.height;
+    out.pixels.assign(shot.pixels.begin(), shot.pixels.end());  // COLORREF packs alike
+    return out;
+}
+
+}  // namespace
+
+Snapshot screen_snapshot(WindowState& state) {
+    return from_gdi(test::screen_snapshot(state.hwnd, state.width, state.height));
+}
+
+void expect_screen_shows_page(WindowState& state, int page) {
+    test::settle(state);
+    const Snapshot screen = screen_snapshot(state);
+    const Snapshot shown = page_snapshot(state, page);
+    EXPECT_EQ(screen.pixels, shown.pixels);
+}
+
+void type_keys(WindowState& state, const std::string& keys) { test::type_keys(state.hwnd, keys); }
+
+void click_at(WindowState& state, int x, int y, int button) { test::click_at(state.hwnd, x, y, button); }
+
+void click_close_control(WindowState& state) { SendMessageA(state.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+}  // namespace pages

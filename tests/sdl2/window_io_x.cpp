@@ -36,6 +36,11 @@ Snapshot screen_snapshot(WindowState& state) {
     return shot;
 }
 
+void settle(WindowState& state) {
+    eventually([&] { return screen_snapshot(state).pixels == page_snapshot(state, state.visual_page).pixels; },
+               2000);
+}
+
 void expect_screen_shows_page(WindowState& state, int page) {
     Snapshot screen, shown;
     eventually(

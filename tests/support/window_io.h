@@ -15,6 +15,9 @@ namespace pages {
 // The window's client area as the screen shows it now.
 Snapshot screen_snapshot(WindowState& state);
 
+// Waits until what was drawn on the shown page has reached the screen.
+void settle(WindowState& state);
+
 // Checks that the screen shows page `page` pixel for pixel once what was
 // drawn has reached it (a frame, waited for up to 2 seconds).
 void expect_screen_shows_page(WindowState& state, int page);

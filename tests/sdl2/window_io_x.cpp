@@ -36,6 +36,8 @@ Snapshot screen_snapshot(WindowState& state) {
     return shot;
 }
 
+void repaint_window(WindowState& state) { display().expose(x_window(state)); }
+
 void settle(WindowState& state) {
     eventually([&] { return screen_snapshot(state).pixels == page_snapshot(state, state.visual_page).pixels; },
                2000);

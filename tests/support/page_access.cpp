@@ -77,6 +77,15 @@ void paint_page(WindowState& state, int page, Color color) {
             memory.pixels[static_cast<std::size_t>(y) * memory.stride + x] = to_page(color);
 }
 
+void paint_test_pattern(WindowState& state, int page, int seed) {
+    const LockedPage guard(state);
+    const PageMemory memory = held_page(guard, page);
+    for (int y = 0; y < memory.height; ++y)
+        for (int x = 0; x < memory.width; ++x)
+            memory.pixels[static_cast<std::size_t>(y) * memory.stride + x] =
+                to_page(rgb((x * 7 + seed) & 0xFF, (y * 11 + seed * 3) & 0xFF, (x * 3 + y * 5 + seed) & 0xFF));
+}
+
 bool wait_until(const std::function<bool()>& condition, int timeout_ms) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {

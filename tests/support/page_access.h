@@ -59,6 +59,10 @@ Color page_pixel(WindowState& state, int page, int x, int y);
 // page lock. The screen is not told: paint before drawing what is checked.
 void paint_page(WindowState& state, int page, Color color);
 
+// Fills a whole page, whatever its viewport, with a pattern in which
+// neighbouring pixels differ in every channel; `seed` shifts it.
+void paint_test_pattern(WindowState& state, int page, int seed);
+
 // Polls `condition` every millisecond until it holds or timeout_ms pass.
 bool wait_until(const std::function<bool()>& condition, int timeout_ms = 5000);
 

@@ -15,6 +15,10 @@ namespace pages {
 // The window's client area as the screen shows it now.
 Snapshot screen_snapshot(WindowState& state);
 
+// Makes the window paint itself whole from its shown page, as when it is
+// uncovered; the paint may still be on its way when this returns.
+void repaint_window(WindowState& state);
+
 // Waits until what was drawn on the shown page has reached the screen.
 void settle(WindowState& state);
 

@@ -22,6 +22,8 @@ Snapshot screen_snapshot(WindowState& state) {
     return from_gdi(test::screen_snapshot(state.hwnd, state.width, state.height));
 }
 
+void repaint_window(WindowState& state) { InvalidateRect(state.hwnd, nullptr, FALSE); }
+
 void settle(WindowState& state) { test::settle(state); }
 
 void expect_screen_shows_page(WindowState& state, int page) {

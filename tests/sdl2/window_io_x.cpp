@@ -55,15 +55,19 @@ void expect_screen_shows_page(WindowState& state, int page) {
     EXPECT_EQ(screen.pixels, shown.pixels);
 }
 
+void focus_window(WindowState& state) { display().focus(x_window(state)); }
+
+void xdotool(const std::string& arguments) { EXPECT_TRUE(::xdotool(arguments)) << arguments; }
+
 void type_keys(WindowState& state, const std::string& keys) {
     display().focus(x_window(state));
-    EXPECT_TRUE(xdotool("key --clearmodifiers --delay 20 " + keys));
+    xdotool("key --clearmodifiers --delay 20 " + keys);
 }
 
 void click_at(WindowState& state, int x, int y, int button) {
     const ScreenRect client = display().geometry(x_window(state));
-    EXPECT_TRUE(xdotool("mousemove --sync " + std::to_string(client.left + x) + " " +
-                        std::to_string(client.top + y) + " click " + std::to_string(button)));
+    xdotool("mousemove --sync " + std::to_string(client.left + x) + " " + std::to_string(client.top + y) +
+            " click " + std::to_string(button));
 }
 
 void click_close_control(WindowState& state) {

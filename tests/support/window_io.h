@@ -26,6 +26,14 @@ void settle(WindowState& state);
 // drawn has reached it (a frame, waited for up to 2 seconds).
 void expect_screen_shows_page(WindowState& state, int page);
 
+// Gives the window the keyboard focus, as a click on it would, and waits
+// until it has it.
+void focus_window(WindowState& state);
+
+// Runs xdotool with `arguments` on the display the windows are on (input
+// to whatever has the focus or lies under the pointer) and waits for it.
+void xdotool(const std::string& arguments);
+
 // Gives the window the keyboard focus and types `keys` (xdotool key names,
 // separated by spaces).
 void type_keys(WindowState& state, const std::string& keys);

@@ -33,6 +33,10 @@ void expect_screen_shows_page(WindowState& state, int page) {
     EXPECT_EQ(screen.pixels, shown.pixels);
 }
 
+void focus_window(WindowState& state) { test::focus_window(state.hwnd); }
+
+void xdotool(const std::string& arguments) { test::xdotool(arguments); }
+
 void type_keys(WindowState& state, const std::string& keys) { test::type_keys(state.hwnd, keys); }
 
 void click_at(WindowState& state, int x, int y, int button) { test::click_at(state.hwnd, x, y, button); }

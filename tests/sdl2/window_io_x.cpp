@@ -64,10 +64,14 @@ void type_keys(WindowState& state, const std::string& keys) {
     xdotool("key --clearmodifiers --delay 20 " + keys);
 }
 
-void click_at(WindowState& state, int x, int y, int button) {
+void move_pointer_to(WindowState& state, int x, int y) {
     const ScreenRect client = display().geometry(x_window(state));
-    xdotool("mousemove --sync " + std::to_string(client.left + x) + " " + std::to_string(client.top + y) +
-            " click " + std::to_string(button));
+    xdotool("mousemove --sync " + std::to_string(client.left + x) + " " + std::to_string(client.top + y));
+}
+
+void click_at(WindowState& state, int x, int y, int button) {
+    move_pointer_to(state, x, y);
+    xdotool("click " + std::to_string(button));
 }
 
 void click_close_control(WindowState& state) {

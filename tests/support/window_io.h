@@ -38,6 +38,9 @@ void xdotool(const std::string& arguments);
 // separated by spaces).
 void type_keys(WindowState& state, const std::string& keys);
 
+// Moves the pointer to client point (x, y) of the window.
+void move_pointer_to(WindowState& state, int x, int y);
+
 // Moves the pointer to client point (x, y) and clicks button `button` (1
 // left, 2 middle, 3 right, 4 and 5 the wheel up and down).
 void click_at(WindowState& state, int x, int y, int button);

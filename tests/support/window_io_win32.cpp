@@ -39,6 +39,12 @@ void xdotool(const std::string& arguments) { test::xdotool(arguments); }
 
 void type_keys(WindowState& state, const std::string& keys) { test::type_keys(state.hwnd, keys); }
 
+void move_pointer_to(WindowState& state, int x, int y) {
+    POINT point{x, y};
+    ASSERT_TRUE(ClientToScreen(state.hwnd, &point));
+    test::xdotool("mousemove --sync " + std::to_string(point.x) + " " + std::to_string(point.y));
+}
+
 void click_at(WindowState& state, int x, int y, int button) { test::click_at(state.hwnd, x, y, button); }
 
 void click_close_control(WindowState& state) { SendMessageA(state.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); }

@@ -4,7 +4,7 @@
 # PDF print queue of scripts/print-queue.sh: the SDL2 tests (tests/sdl2), the
 # demo and every example among them, the programs built against the library
 # each way a user can (add_subdirectory, find_package, pkg-config), and the
-# Wine suite's tests that need no Win32 call. With
+# Wine suite's tests that run on both builds. With
 # SANITIZE=thread the build is build/native-sdl2-tsan, under
 # ThreadSanitizer. Arguments are passed to ctest (for example -R input).
 set -euo pipefail
@@ -24,7 +24,7 @@ cmake -S "$root" -B "$tree" -DGRAPHICS_BACKEND=sdl2 -DGRAPHICS_BUILD_BENCH=OFF "
 targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits sdl2_print_without_queue
          hello fonts plot patterns bounce paint clock sprites)
 for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
-# The Wine suite's tests that need no Win32 call (tests/portable_tests.cmake).
+# The Wine suite's tests that run on both builds (tests/portable_tests.cmake).
 for name in $(sed -n '/^set(GRAPHICS_PORTABLE_TESTS/,/)/p' "$root/tests/portable_tests.cmake" |
                sed 's/^set(GRAPHICS_PORTABLE_TESTS//; s/)//'); do
   targets+=("test_sdl2_shared_${name#test_}")

@@ -3,9 +3,9 @@
 # runs its tests in real windows on an Xvfb display of its own, with the
 # PDF print queue of scripts/print-queue.sh: the SDL2 tests (tests/sdl2), the
 # demo and every example among them, the programs built against the library
-# each way a user can (add_subdirectory, find_package, pkg-config), the
-# drawing operation's table (tests/test_draw_operation.cpp), and the Wine
-# suite's tests that need no Win32 call. With
+# each way a user can (add_subdirectory, find_package, pkg-config), and the
+# Wine suite's tests that run on both builds (the drawing operation's table
+# among them). With
 # SANITIZE=thread the build is build/native-sdl2-tsan, under
 # ThreadSanitizer. Arguments are passed to ctest (for example -R input).
 set -euo pipefail
@@ -26,12 +26,11 @@ targets=(graphics bar_chart sdl2_scene_reference sdl2_close_exits sdl2_print_wit
          hello fonts plot patterns bounce paint rubber_band clock sprites events
          sprite_sheet)
 for source in "$root"/tests/sdl2/test_sdl2_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
-# The Wine suite's tests that need no Win32 call (tests/portable_tests.cmake).
-for name in $(sed -n 's/^set(GRAPHICS_PORTABLE_TESTS \(.*\))$/\1/p' "$root/tests/portable_tests.cmake"); do
+# The Wine suite's tests that run on both builds (tests/portable_tests.cmake).
+for name in $(sed -n '/^set(GRAPHICS_PORTABLE_TESTS/,/)/p' "$root/tests/portable_tests.cmake" |
+               sed 's/^set(GRAPHICS_PORTABLE_TESTS//; s/)//'); do
   targets+=("test_sdl2_shared_${name#test_}")
 done
-# The drawing operation's table in real windows, drawn by the rasteriser.
-targets+=(test_draw_operation)
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 
 WINE_OWN_DISPLAY=1
@@ -45,4 +44,4 @@ cd "$tree"
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
 export SDL_FRAMEBUFFER_ACCELERATION=${SDL_FRAMEBUFFER_ACCELERATION:-0}
 # The windows share one screen: one test program at a time.
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^(test_sdl2_|test_draw_operation$)' "$@"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^test_sdl2_' "$@"

@@ -10,12 +10,13 @@
 
 #include "core/arcs.h"
 #include "graphics.h"
-#include "support/test_support.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
 
 namespace {
 
-constexpr COLORREF black = 0x000000;
-constexpr COLORREF yellow = 0x00FFFF;  // drawing colour 14
+constexpr pages::Color black = 0x000000;
+constexpr pages::Color yellow = 0x00FFFF;  // drawing colour 14
 
 bool same(const Point64& a, const Point64& b) { return a.x == b.x && a.y == b.y; }
 
@@ -166,14 +167,14 @@ TEST(ArcPartsNear, RunOnTheEllipseCloseTogetherInsideThePageArea) {
     }
 }
 
-class Arcs : public test::WindowTest {
+class Arcs : public pages::WindowTest {
 protected:
     void SetUp() override {
         open(200, 160, false, "arcs");
         set_draw_color(14);
         set_fill_style(1, 0x0000FF);
     }
-    test::Snapshot shot() { return test::page_snapshot(*state, 0); }
+    pages::Snapshot shot() { return pages::page_snapshot(*state, 0); }
     // Clears the page and the screen with it: the background is black.
     void clear() { clear_page(); }
 };
@@ -207,12 +208,12 @@ TEST_F(Arcs, ArcsAndPieOutlinesLightBothEndPixelsInEveryThickness) {
                                             << pen.thickness);
             clear();
             c.draw();
-            const test::Snapshot s = shot();
+            const pages::Snapshot s = shot();
             EXPECT_EQ(s.at(c.start_x, c.start_y), yellow) << "start pixel";
             EXPECT_EQ(s.at(c.end_x, c.end_y), yellow) << "end pixel";
         }
     }
-    test::expect_screen_shows_page(*state, 0);
+    pages::expect_screen_shows_page(*state, 0);
 }
 
 TEST_F(Arcs, ArcsShorterThanTheirEndsLightThemAndNothingElse) {
@@ -239,7 +240,7 @@ TEST_F(Arcs, ArcsShorterThanTheirEndsLightThemAndNothingElse) {
                                             << thickness);
             clear();
             c.draw();
-            const test::Snapshot s = shot();
+            const pages::Snapshot s = shot();
             EXPECT_EQ(s.at(c.start_x, c.start_y), yellow) << "start pixel";
             EXPECT_EQ(s.at(c.end_x, c.end_y), yellow) << "end pixel";
             // Nothing beyond the pen's reach of the line between the ends.
@@ -287,7 +288,7 @@ TEST_F(Arcs, RadiiBeyondTheSixteenBitRangeDrawTheirPartOfTheCurve) {
             state->error_code = 0;
             c.draw();
             EXPECT_EQ(get_error_code(), 0);
-            const test::Snapshot s = shot();
+            const pages::Snapshot s = shot();
             const int reach = thickness / 2;
             int stray = 0, missing = 0;
             for (int y = 0; y < 160; ++y)
@@ -304,7 +305,7 @@ TEST_F(Arcs, RadiiBeyondTheSixteenBitRangeDrawTheirPartOfTheCurve) {
             EXPECT_EQ(stray, 0);
         }
     }
-    test::expect_screen_shows_page(*state, 0);
+    pages::expect_screen_shows_page(*state, 0);
 }
 
 }  // namespace

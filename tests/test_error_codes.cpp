@@ -5,12 +5,13 @@
 #include <iterator>
 #include <set>
 
+#include "core/errors.h"
 #include "graphics.h"
-#include "support/test_support.h"
+#include "support/page_access.h"
 
 namespace {
 
-class ErrorCodes : public test::WindowTest {
+class ErrorCodes : public pages::WindowTest {
 protected:
     void SetUp() override { open(60, 40); }
 };
@@ -28,7 +29,12 @@ TEST_F(ErrorCodes, ReadingTheCodeResetsIt) {
 }
 
 TEST_F(ErrorCodes, AFileThatCannotBeWrittenRecordsTheInputOutputError) {
-    EXPECT_FALSE(save_image_file("Z:\\no\\such\\folder\\page.bmp", 0, 0, 10, 10, true, nullptr));
+#ifdef _WIN32
+    const char* const unwritable = "Z:\\no\\such\\folder\\page.bmp";
+#else
+    const char* const unwritable = "/no/such/folder/page.bmp";
+#endif
+    EXPECT_FALSE(save_image_file(unwritable, 0, 0, 10, 10, true, nullptr));
     EXPECT_EQ(get_error_code(), GRAPHICS_ERROR_IO);
     EXPECT_STREQ(get_error_message(GRAPHICS_ERROR_IO), "Graphics I/O error");
 }

@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "graphics.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
-class RealEvents : public test::WindowTest {
+class RealEvents : public pages::WindowTest {
 protected:
     void SetUp() override {
         open(240, 160, false, "events");
-        window_ = state->hwnd;
     }
 
     // The events of the kinds a test looks for, waiting until `count` came
@@ -30,13 +33,11 @@ protected:
         }
         return events;
     }
-
-    HWND window_ = nullptr;
 };
 
 TEST_F(RealEvents, AKeyTypedAfterAMouseReleaseComesAfterIt) {
-    test::click_at(window_, 70, 80, 1);
-    test::type_keys(window_, "x Up");
+    pages::click_at(*state, 70, 80, 1);
+    pages::type_keys(*state, "x Up");
     struct Expected {
         int kind, code;
     };
@@ -70,7 +71,7 @@ TEST_F(RealEvents, AKeyTypedAfterAMouseReleaseComesAfterIt) {
 }
 
 TEST_F(RealEvents, ReadKeyCodeGivesTheNumbersOfKeyDown) {
-    test::type_keys(window_, "a Escape Left F1 Delete");
+    pages::type_keys(*state, "a Escape Left F1 Delete");
     const int expected[] = {'a', GRAPHICS_KEY_ESCAPE, GRAPHICS_KEY_LEFT, GRAPHICS_KEY_F1,
                             GRAPHICS_KEY_DELETE};
     for (int code : expected) EXPECT_EQ(read_key_code(), code);
@@ -82,6 +83,8 @@ TEST_F(RealEvents, ReadKeyCodeGivesTheNumbersOfKeyDown) {
     EXPECT_FALSE(key_pressed('B'));
 }
 
+#ifdef _WIN32
+// Windows only: the messages are the Win32 window procedure's own.
 // What the window procedure makes of the messages themselves: a held key's
 // repeats are no new presses, the wheel comes in notches, the close control
 // is a request that close_requested then no longer reports.
@@ -89,12 +92,12 @@ TEST_F(RealEvents, KeyRepeatsWheelAndCloseRequestsFromTheirMessages) {
     const LPARAM first = 1 | (0x1E << 16);
     const LPARAM repeat = first | (LPARAM{1} << 30);
     const LPARAM release = first | (LPARAM{1} << 30) | (LPARAM{1} << 31);
-    ASSERT_TRUE(PostMessageA(window_, WM_KEYDOWN, 'A', first));
-    ASSERT_TRUE(PostMessageA(window_, WM_KEYDOWN, 'A', repeat));
-    ASSERT_TRUE(PostMessageA(window_, WM_KEYUP, 'A', release));
-    ASSERT_TRUE(PostMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), 0));
-    ASSERT_TRUE(PostMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0));
-    ASSERT_TRUE(PostMessageA(window_, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(PostMessageA(window_handle(*state), WM_KEYDOWN, 'A', first));
+    ASSERT_TRUE(PostMessageA(window_handle(*state), WM_KEYDOWN, 'A', repeat));
+    ASSERT_TRUE(PostMessageA(window_handle(*state), WM_KEYUP, 'A', release));
+    ASSERT_TRUE(PostMessageA(window_handle(*state), WM_MOUSEWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), 0));
+    ASSERT_TRUE(PostMessageA(window_handle(*state), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0));
+    ASSERT_TRUE(PostMessageA(window_handle(*state), WM_CLOSE, 0, 0));
 
     std::vector<graphics_event> events;
     graphics_event event;
@@ -115,5 +118,7 @@ TEST_F(RealEvents, KeyRepeatsWheelAndCloseRequestsFromTheirMessages) {
     EXPECT_FALSE(close_requested());  // taken as the event
     EXPECT_TRUE(is_window_open(number));
 }
+
+#endif
 
 }  // namespace

@@ -5,33 +5,37 @@
 #include <climits>
 
 #include "graphics.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
 constexpr int page_width = 64;
 constexpr int page_height = 48;
-constexpr COLORREF dark_blue = 0x800000;   // background colour 1
-constexpr COLORREF yellow = 0x00FFFF;      // fill colour 14
-constexpr COLORREF marker = 0x123456;      // a colour no style produces
+constexpr pages::Color dark_blue = 0x800000;   // background colour 1
+constexpr pages::Color yellow = 0x00FFFF;      // fill colour 14
+constexpr pages::Color marker = 0x123456;      // a colour no style produces
 
 class FillStyle : public ::testing::Test {
 protected:
     void SetUp() override {
         number = open_window(page_width, page_height, "fill", 0, 0, false, false);
         ASSERT_GE(number, 0);
-        state = &test::state_of(number);
+        state = &pages::record_of(number);
         set_background_color(1);
-        test::paint_page(*state, 0, marker);
+        pages::paint_page(*state, 0, marker);
     }
     void TearDown() override { close_window(-2); }
 
     // Fills the page but for a border of 3 pixels (so that the fill starts
     // inside a cell) and returns page 0.
-    test::Snapshot fill_with(int style, int color) {
+    pages::Snapshot fill_with(int style, int color) {
         set_fill_style(style, color);
         fill_bar(3, 3, page_width - 3, page_height - 3);
-        return test::page_snapshot(*state, 0);
+        return pages::page_snapshot(*state, 0);
     }
 
     static bool inside(int x, int y) {
@@ -58,13 +62,13 @@ const PatternCase pattern_cases[] = {
 TEST_F(FillStyle, BitmapPatternsAreAnchoredAtThePageTopLeft) {
     for (const PatternCase& c : pattern_cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style);
-        test::paint_page(*state, 0, marker);
-        const test::Snapshot shot = fill_with(c.style, 14);
+        pages::paint_page(*state, 0, marker);
+        const pages::Snapshot shot = fill_with(c.style, 14);
         EXPECT_EQ(state->fill_style, c.style);
         int wrong = 0;
         for (int y = 0; y < page_height; ++y)
             for (int x = 0; x < page_width; ++x) {
-                const COLORREF expected = !inside(x, y)           ? marker
+                const pages::Color expected = !inside(x, y)           ? marker
                                           : c.rows[y % 8][x % 8] == '#' ? yellow
                                                                     : dark_blue;
                 if (shot.at(x, y) != expected && ++wrong <= 5)
@@ -96,8 +100,8 @@ int mod8(int v) { return ((v % 8) + 8) % 8; }
 TEST_F(FillStyle, HatchesByDirectionAndSpacing) {
     for (const HatchCase& c : hatch_cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style);
-        test::paint_page(*state, 0, marker);
-        const test::Snapshot shot = fill_with(c.style, 14);
+        pages::paint_page(*state, 0, marker);
+        const pages::Snapshot shot = fill_with(c.style, 14);
         EXPECT_EQ(state->fill_style, c.style);
 
         // The offset of each family: the residue that every one of its
@@ -106,7 +110,7 @@ TEST_F(FillStyle, HatchesByDirectionAndSpacing) {
         int outside_wrong = 0;
         for (int y = 0; y < page_height; ++y)
             for (int x = 0; x < page_width; ++x) {
-                const COLORREF pixel = shot.at(x, y);
+                const pages::Color pixel = shot.at(x, y);
                 if (!inside(x, y)) {
                     outside_wrong += pixel != marker;
                     continue;
@@ -145,7 +149,7 @@ TEST_F(FillStyle, HatchesByDirectionAndSpacing) {
 
 TEST_F(FillStyle, SolidStylesAndTheStoredColour) {
     // Style 0 takes the background colour, whatever the colour argument.
-    test::Snapshot shot = fill_with(0, 4);
+    pages::Snapshot shot = fill_with(0, 4);
     EXPECT_EQ(state->fill_style, 0);
     EXPECT_EQ(state->fill_color, 4);         // the argument as given
     EXPECT_EQ(state->fill_rgb, 0x000080u);   // and resolved
@@ -163,15 +167,15 @@ TEST_F(FillStyle, SolidStylesAndTheStoredColour) {
     set_fill_style(0, 7);
     set_background_color(14);
     fill_bar(0, 0, 4, 4);
-    EXPECT_EQ(test::page_pixel(*state, 0, 1, 1), dark_blue);
+    EXPECT_EQ(pages::page_pixel(*state, 0, 1, 1), dark_blue);
 }
 
 TEST_F(FillStyle, PatternTakesTheBackgroundColourOfTheFill) {
     set_fill_style(4, 12);      // made while the background is dark blue
     set_background_color(14);   // the fill happens on yellow
     fill_bar(0, 0, 8, 8);
-    EXPECT_EQ(test::page_pixel(*state, 0, 0, 0), 0x8080FFu);  // '#': light red
-    EXPECT_EQ(test::page_pixel(*state, 0, 7, 0), yellow);     // '.': background now
+    EXPECT_EQ(pages::page_pixel(*state, 0, 0, 0), 0x8080FFu);  // '#': light red
+    EXPECT_EQ(pages::page_pixel(*state, 0, 7, 0), yellow);     // '.': background now
 }
 
 // A packed value whose low 24 bits are 1..15 is that packed colour, never a
@@ -179,19 +183,28 @@ TEST_F(FillStyle, PatternTakesTheBackgroundColourOfTheFill) {
 TEST_F(FillStyle, PackedColourWithHighBitsFillsInThatColour) {
     for (int packed : {0x01000003, 0x01000005, 0x0100000F}) {
         SCOPED_TRACE(testing::Message() << std::hex << "colour 0x" << packed);
-        const test::Snapshot shot = fill_with(9, packed);
+        const pages::Snapshot shot = fill_with(9, packed);
         EXPECT_EQ(state->fill_color, packed);
-        EXPECT_EQ(shot.at(8, 8), static_cast<COLORREF>(packed & 0xFFFFFF));  // "##..##.."
+        EXPECT_EQ(shot.at(8, 8), static_cast<pages::Color>(packed & 0xFFFFFF));  // "##..##.."
         EXPECT_EQ(shot.at(10, 8), dark_blue);
-        const test::Snapshot solid = fill_with(1, packed);
-        EXPECT_EQ(solid.at(9, 9), static_cast<COLORREF>(packed & 0xFFFFFF));
+        const pages::Snapshot solid = fill_with(1, packed);
+        EXPECT_EQ(solid.at(9, 9), static_cast<pages::Color>(packed & 0xFFFFFF));
     }
 }
 
+#ifdef _WIN32
+// The brush the Windows build has selected into page 0 (the page lock held).
+HGDIOBJ page_brush(WindowState& state) { return GetCurrentObject(test::page_dc(state, 0), OBJ_BRUSH); }
+#endif
+
 TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
+#ifdef _WIN32
     const test::PagesHeld hold(*state);
+#endif
     set_fill_style(7, 10);
-    HGDIOBJ brush = GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH);
+#ifdef _WIN32
+    HGDIOBJ brush = page_brush(*state);
+#endif
     const int color = state->fill_color;
 
     for (int error_before : {0, -11}) {
@@ -200,7 +213,9 @@ TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
         EXPECT_EQ(state->error_code, error_before);
         EXPECT_EQ(state->fill_style, 7);
         EXPECT_EQ(state->fill_color, color);
-        EXPECT_EQ(GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH), brush);
+#ifdef _WIN32
+        EXPECT_EQ(page_brush(*state), brush);
+#endif
     }
     for (int style : {13, -1, 100, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(testing::Message() << "style " << style);
@@ -209,27 +224,33 @@ TEST_F(FillStyle, StyleTwelveAndUnknownStylesChangeNothing) {
         EXPECT_EQ(get_error_code(), -11);
         EXPECT_EQ(state->fill_style, 7);
         EXPECT_EQ(state->fill_color, color);
-        EXPECT_EQ(GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH), brush);
+#ifdef _WIN32
+        EXPECT_EQ(page_brush(*state), brush);
+#endif
     }
     // A valid style does not clear the code; reading it does.
     set_fill_style(13, 5);
     set_fill_style(1, 2);
     EXPECT_EQ(get_error_code(), -11);
     EXPECT_EQ(get_error_code(), 0);
-    EXPECT_NE(GetCurrentObject(test::page_dc(*state, 0), OBJ_BRUSH), brush);
+#ifdef _WIN32
+    EXPECT_NE(page_brush(*state), brush);
+#endif
 
     // The page still fills with the brush it kept.
-    test::paint_page(*state, 0, marker);
-    const test::Snapshot shot = fill_with(13, 14);
+    pages::paint_page(*state, 0, marker);
+    const pages::Snapshot shot = fill_with(13, 14);
     EXPECT_EQ(shot.at(3, 3), 0x008000u);  // the style-1 brush in dark green
 }
 
+#ifdef _WIN32
+// Windows only: the brushes are GDI objects of the pages' device contexts.
 // Setting a fill style touches no page; drawing on the active page gives it
 // the brush, and the other pages keep theirs.
 TEST(FillStylePages, OnlyTheActivePageGetsTheBrush) {
     const int number = open_window(32, 24, "double", 0, 0, true, false);
     ASSERT_GE(number, 0);
-    WindowState& state = test::state_of(number);
+    WindowState& state = pages::record_of(number);
     ASSERT_EQ(state.active_page.load(), 1);
     HGDIOBJ before[page_count];
     for (int page = 0; page < page_count; ++page) {
@@ -249,5 +270,7 @@ TEST(FillStylePages, OnlyTheActivePageGetsTheBrush) {
     }
     close_window(-2);
 }
+
+#endif
 
 }  // namespace

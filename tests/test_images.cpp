@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/images.h"
-#include "support/test_support.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
 
 namespace {
 
@@ -56,41 +57,41 @@ struct Image {
 
 // The page's pixels that an image at page point (x, y) of size cx x cy
 // covers, rows top to bottom.
-std::vector<COLORREF> area_of(const test::Snapshot& page, int x, int y, int cx, int cy) {
-    std::vector<COLORREF> area;
+std::vector<pages::Color> area_of(const pages::Snapshot& page, int x, int y, int cx, int cy) {
+    std::vector<pages::Color> area;
     for (int row = y; row < y + cy; ++row)
         for (int column = x; column < x + cx; ++column) area.push_back(page.at(column, row));
     return area;
 }
 
-std::vector<COLORREF> pixels_of(const graphics_image* image) {
-    std::vector<COLORREF> pixels;
+std::vector<pages::Color> pixels_of(const graphics_image* image) {
+    std::vector<pages::Color> pixels;
     for (int y = 0; y < image->pixels.height; ++y)
         for (int x = 0; x < image->pixels.width; ++x)
             pixels.push_back(pixel_color(image->pixels, x, y));
     return pixels;
 }
 
-class Images : public test::WindowTest {
+class Images : public pages::WindowTest {
 protected:
     void SetUp() override {
         open(page_width, page_height);
-        test::paint_test_pattern(*state, 0, 0);
+        pages::paint_test_pattern(*state, 0, 0);
     }
-    test::Snapshot page() { return test::page_snapshot(*state, 0); }
+    pages::Snapshot page() { return pages::page_snapshot(*state, 0); }
 
     // An image of a pattern unlike the page's: cut from the page painted
     // with another seed, which is then painted back.
     graphics_image* other_pattern(int cx, int cy) {
-        test::paint_test_pattern(*state, 0, 91);
+        pages::paint_test_pattern(*state, 0, 91);
         graphics_image* image = get_image(0, 0, cx - 1, cy - 1);
-        test::paint_test_pattern(*state, 0, 0);
+        pages::paint_test_pattern(*state, 0, 0);
         return image;
     }
 };
 
 TEST_F(Images, GetImageCopiesTheRectangleWithItsCornersClampedToThePage) {
-    const test::Snapshot before = page();
+    const pages::Snapshot before = page();
     const struct {
         int viewport_x, viewport_y, left, top, right, bottom;
         int x, y, cx, cy;  // on the page
@@ -121,31 +122,31 @@ TEST_F(Images, EveryOperationGivesTheExactPixels) {
     const int cx = 40, cy = 30, at_x = 50, at_y = 60;
     Image sprite(other_pattern(cx, cy));
     ASSERT_NE(sprite.handle, nullptr);
-    const std::vector<COLORREF> ink = pixels_of(sprite.handle);
-    const test::Snapshot background = page();
+    const std::vector<pages::Color> ink = pixels_of(sprite.handle);
+    const pages::Snapshot background = page();
     ASSERT_NE(ink, area_of(background, at_x, at_y, cx, cy));
 
     const struct {
         const char* name;
         int operation;
-        COLORREF (*expected)(COLORREF page, COLORREF image);
+        pages::Color (*expected)(pages::Color page, pages::Color image);
     } cases[] = {
-        {"copy", IMAGE_COPY, [](COLORREF, COLORREF i) { return i; }},
-        {"xor", IMAGE_XOR, [](COLORREF p, COLORREF i) { return p ^ i; }},
-        {"or", IMAGE_OR, [](COLORREF p, COLORREF i) { return p | i; }},
-        {"and", IMAGE_AND, [](COLORREF p, COLORREF i) { return p & i; }},
-        {"not", IMAGE_NOT, [](COLORREF, COLORREF i) { return ~i & 0xFFFFFFu; }},
+        {"copy", IMAGE_COPY, [](pages::Color, pages::Color i) { return i; }},
+        {"xor", IMAGE_XOR, [](pages::Color p, pages::Color i) { return p ^ i; }},
+        {"or", IMAGE_OR, [](pages::Color p, pages::Color i) { return p | i; }},
+        {"and", IMAGE_AND, [](pages::Color p, pages::Color i) { return p & i; }},
+        {"not", IMAGE_NOT, [](pages::Color, pages::Color i) { return ~i & 0xFFFFFFu; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::paint_test_pattern(*state, 0, 0);
+        pages::paint_test_pattern(*state, 0, 0);
         put_image(at_x, at_y, sprite.handle, c.operation);
-        const test::Snapshot after = page();
+        const pages::Snapshot after = page();
         int wrong = 0;
         for (int y = 0; y < page_height; ++y)
             for (int x = 0; x < page_width; ++x) {
                 const bool inside = x >= at_x && x < at_x + cx && y >= at_y && y < at_y + cy;
-                const COLORREF want =
+                const pages::Color want =
                     inside ? c.expected(background.at(x, y),
                                         ink[static_cast<size_t>(y - at_y) * cx + x - at_x])
                            : background.at(x, y);
@@ -167,7 +168,7 @@ TEST_F(Images, SpriteMovedWithXorTwiceLeavesTheBackgroundAsItWas) {
     ASSERT_NE(sprite.handle, nullptr);
     set_fill_style(1, 0);
     fill_bar(0, 0, 16, 12);
-    const test::Snapshot background = page();
+    const pages::Snapshot background = page();
 
     // Across the page and over its edges, as a moving sprite would go.
     for (int step = 0; step < 12; ++step) {
@@ -182,36 +183,36 @@ TEST_F(Images, SpriteMovedWithXorTwiceLeavesTheBackgroundAsItWas) {
 TEST_F(Images, PutImageIsClippedToTheViewportAndShownOnTheScreen) {
     Image sprite(other_pattern(60, 50));
     ASSERT_NE(sprite.handle, nullptr);
-    const std::vector<COLORREF> ink = pixels_of(sprite.handle);
-    const test::Snapshot background = page();
+    const std::vector<pages::Color> ink = pixels_of(sprite.handle);
+    const pages::Snapshot background = page();
     // The pattern was painted behind the library's back: show it first.
-    InvalidateRect(window_handle(*state), nullptr, FALSE);
-    test::expect_screen_shows_page(*state, 0);
+    pages::repaint_window(*state);
+    pages::expect_screen_shows_page(*state, 0);
 
     set_viewport(40, 30, 120, 90, 1);
     put_image(-10, -10, sprite.handle, IMAGE_COPY);  // page (30, 20)
-    const test::Snapshot after = page();
+    const pages::Snapshot after = page();
     int wrong = 0;
     for (int y = 0; y < page_height; ++y)
         for (int x = 0; x < page_width; ++x) {
             const bool inside = x >= 40 && x < 120 && y >= 30 && y < 90 && x < 90 && y < 70;
-            const COLORREF want =
+            const pages::Color want =
                 inside ? ink[static_cast<size_t>(y - 20) * 60 + x - 30] : background.at(x, y);
             wrong += after.at(x, y) != want;
         }
     EXPECT_EQ(wrong, 0) << "pixels that differ";
-    test::expect_screen_shows_page(*state, 0);
+    pages::expect_screen_shows_page(*state, 0);
 }
 
 TEST_F(Images, ImageOutlivesItsWindowAndIsPutOnAnother) {
     Image kept(get_image(10, 10, 49, 39));
     ASSERT_NE(kept.handle, nullptr);
-    const std::vector<COLORREF> copied = area_of(page(), 10, 10, 40, 30);
+    const std::vector<pages::Color> copied = area_of(page(), 10, 10, 40, 30);
     close_window(-2);
 
     open(120, 90);
     put_image(70, 50, kept.handle, IMAGE_COPY);  // partly off the page
-    const test::Snapshot other = test::page_snapshot(*state, 0);
+    const pages::Snapshot other = pages::page_snapshot(*state, 0);
     int wrong = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -219,34 +220,34 @@ TEST_F(Images, ImageOutlivesItsWindowAndIsPutOnAnother) {
             wrong += other.at(70 + x, 50 + y) != copied[static_cast<size_t>(y) * 40 + x];
         }
     EXPECT_EQ(wrong, 0) << "pixels that differ";
-    EXPECT_EQ(other.at(69, 50), RGB(0, 0, 0));
-    test::expect_screen_shows_page(*state, 0);
+    EXPECT_EQ(other.at(69, 50), pages::rgb(0, 0, 0));
+    pages::expect_screen_shows_page(*state, 0);
 }
 
 TEST_F(Images, ImagesGoToTheActivePageWhileAnotherIsShown) {
     Image sprite(other_pattern(8, 8));
     ASSERT_NE(sprite.handle, nullptr);
-    test::paint_page(*state, 1, RGB(0, 0, 0));
-    test::set_active_page(*state, 1);
+    pages::paint_page(*state, 1, pages::rgb(0, 0, 0));
+    set_active_page(1);
     put_image(3, 4, sprite.handle, IMAGE_COPY);
-    EXPECT_EQ(area_of(test::page_snapshot(*state, 1), 3, 4, 8, 8), pixels_of(sprite.handle));
+    EXPECT_EQ(area_of(pages::page_snapshot(*state, 1), 3, 4, 8, 8), pixels_of(sprite.handle));
     Image back(get_image(3, 4, 10, 11));  // from the active page too
     ASSERT_NE(back.handle, nullptr);
     EXPECT_EQ(pixels_of(back.handle), pixels_of(sprite.handle));
-    test::set_active_page(*state, 0);
+    set_active_page(0);
 }
 
 TEST_F(Images, BadArgumentsRecordTheCodeAndDrawNothing) {
     Image sprite(get_image(0, 0, 9, 9));
     ASSERT_NE(sprite.handle, nullptr);
-    const test::Snapshot before = page();
+    const pages::Snapshot before = page();
     const struct {
         const graphics_image* image;
         int operation;
     } cases[] = {{nullptr, IMAGE_COPY}, {sprite.handle, -1}, {sprite.handle, IMAGE_TRANSPARENT + 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        state->error_code = 0;
+        get_error_code();  // read, so reset
         put_image(20, 20, c.image, c.operation);
         EXPECT_EQ(get_error_code(), -11);
         EXPECT_EQ(page().pixels, before.pixels);

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "graphics.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
-class KeyState : public test::WindowTest {
+class KeyState : public pages::WindowTest {
 protected:
     void SetUp() override { open(200, 100, false, "keys"); }
 };
@@ -28,46 +32,50 @@ TEST_F(KeyState, KeysAreDownFromPressToRelease) {
         {"Home", GRAPHICS_KEY_HOME},              {"Delete", GRAPHICS_KEY_DELETE},
         {"F1", GRAPHICS_KEY_F1},                  {"F9", GRAPHICS_KEY_F9},
     };
-    test::focus_window(window_handle(*state));
+    pages::focus_window(*state);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x_name);
         EXPECT_FALSE(key_down(c.key));
-        test::xdotool(std::string("keydown ") + c.x_name);
-        EXPECT_TRUE(test::wait_until([&] { return key_down(c.key); }));
-        test::xdotool(std::string("keyup ") + c.x_name);
-        EXPECT_TRUE(test::wait_until([&] { return !key_down(c.key); }));
+        pages::xdotool(std::string("keydown ") + c.x_name);
+        EXPECT_TRUE(pages::wait_until([&] { return key_down(c.key); }));
+        pages::xdotool(std::string("keyup ") + c.x_name);
+        EXPECT_TRUE(pages::wait_until([&] { return !key_down(c.key); }));
     }
     EXPECT_EQ(get_error_code(), 0);
 }
 
 TEST_F(KeyState, AKeyStaysDownWhileAnotherIsPressedAndReleased) {
-    test::focus_window(window_handle(*state));
-    test::xdotool("keydown Right");
-    ASSERT_TRUE(test::wait_until([] { return key_down(GRAPHICS_KEY_RIGHT); }));
-    test::xdotool("key --delay 20 x y");
-    ASSERT_TRUE(test::wait_until([] { return read_key() == 'y'; }));  // both went through
+    pages::focus_window(*state);
+    pages::xdotool("keydown Right");
+    ASSERT_TRUE(pages::wait_until([] { return key_down(GRAPHICS_KEY_RIGHT); }));
+    pages::xdotool("key --delay 20 x y");
+    ASSERT_TRUE(pages::wait_until([] { return read_key() == 'y'; }));  // both went through
     EXPECT_TRUE(key_down(GRAPHICS_KEY_RIGHT));
     EXPECT_FALSE(key_down('X'));
-    test::xdotool("keyup Right");
-    EXPECT_TRUE(test::wait_until([] { return !key_down(GRAPHICS_KEY_RIGHT); }));
+    pages::xdotool("keyup Right");
+    EXPECT_TRUE(pages::wait_until([] { return !key_down(GRAPHICS_KEY_RIGHT); }));
 }
 
 TEST_F(KeyState, KeysGoUpWhenTheWindowLosesTheKeyboardAndBelongToTheirWindow) {
-    test::focus_window(window_handle(*state));
-    test::xdotool("keydown d");
-    ASSERT_TRUE(test::wait_until([] { return key_down('D'); }));
+    pages::focus_window(*state);
+    pages::xdotool("keydown d");
+    ASSERT_TRUE(pages::wait_until([] { return key_down('D'); }));
     // Another window takes the keyboard while the key is held; the release
     // then goes to that window, never to this one.
     const int other = open_window(200, 100, "other keys", 300, 300, false, false);
     ASSERT_GE(other, 0);
-    test::focus_window(window_handles[other]);
-    test::xdotool("keyup d");
-    EXPECT_FALSE(state->platform->input.keys['D']);
+    pages::focus_window(pages::record_of(other));
+    pages::xdotool("keyup d");
+#ifdef _WIN32
+    EXPECT_FALSE(state->platform->input.keys['D']);  // the Windows build's own key table
+#endif
     EXPECT_FALSE(key_down('D'));  // the other window is current: it never saw d go down
-    test::xdotool("keydown d");
-    EXPECT_TRUE(test::wait_until([] { return key_down('D'); }));
-    EXPECT_FALSE(state->platform->input.keys['D']);
-    test::xdotool("keyup d");
+    pages::xdotool("keydown d");
+    EXPECT_TRUE(pages::wait_until([] { return key_down('D'); }));
+#ifdef _WIN32
+    EXPECT_FALSE(state->platform->input.keys['D']);  // the Windows build's own key table
+#endif
+    pages::xdotool("keyup d");
 }
 
 TEST_F(KeyState, NumbersThatNameNoKeyRecordTheArgumentError) {

@@ -6,20 +6,28 @@
 #include <climits>
 
 #include "graphics.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
-constexpr COLORREF black = 0x000000;
-constexpr COLORREF yellow = 0x00FFFF;
+constexpr pages::Color black = 0x000000;
+constexpr pages::Color yellow = 0x00FFFF;
 
-class Lines : public test::WindowTest {
+struct Point {
+    int x, y;
+};
+
+class Lines : public pages::WindowTest {
 protected:
     void SetUp() override {
         open(160, 120, false, "lines");
         set_draw_color(14);
     }
-    bool lit(const test::Snapshot& shot, int x, int y) { return shot.at(x, y) == yellow; }
+    bool lit(const pages::Snapshot& shot, int x, int y) { return shot.at(x, y) == yellow; }
 };
 
 // For a one-pixel line, the pattern's 1-bits are exactly the lit pixels,
@@ -29,12 +37,12 @@ TEST_F(Lines, OnePixelPatternLightsExactlyItsBits) {
     const int patterns[] = {0x5555, 0xAAAA, 0xFFFF, 0x00FF, 0xFF00, 0x1C47, 0x8001, 0x0001};
     for (int pattern : patterns) {
         SCOPED_TRACE(testing::Message() << std::hex << "pattern 0x" << pattern);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         set_line_style(4, pattern, 1);
         draw_line(5, 10, 100, 10);    // 96 pixels: 6 whole cycles
         draw_line(100, 20, 5, 20);    // right to left
         draw_line(120, 5, 120, 100);  // downwards
-        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        const pages::Snapshot shot = pages::page_snapshot(*state, 0);
         for (int k = 0; k <= 95; ++k) {
             const bool want = (pattern >> (k % 16)) & 1;
             ASSERT_EQ(lit(shot, 5 + k, 10), want) << "step " << k << " rightwards";
@@ -51,7 +59,7 @@ TEST_F(Lines, OnePixelPatternLightsExactlyItsBits) {
 TEST_F(Lines, DashPhaseSurvivesClipping) {
     set_line_style(4, 0x0F37, 1);
     draw_line(-1003, 30, 150, 30);
-    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
     for (int x = 0; x <= 150; ++x)
         ASSERT_EQ(lit(shot, x, 30), static_cast<bool>((0x0F37 >> ((x + 1003) % 16)) & 1)) << x;
 }
@@ -60,14 +68,14 @@ TEST_F(Lines, BothEndPointsAreLitInEveryThickness) {
     for (int thickness : {1, 2, 3, 5}) {
         for (int style : {0, 4}) {
             SCOPED_TRACE(testing::Message() << "thickness " << thickness << " style " << style);
-            test::paint_page(*state, 0, black);
+            pages::paint_page(*state, 0, black);
             set_line_style(style, 0xFFFF, thickness);
             draw_line(20, 20, 70, 45);
             draw_line(90, 90, 90, 90);  // a point
             draw_line(130, 60, 110, 20);
-            const test::Snapshot shot = test::page_snapshot(*state, 0);
-            for (POINT p : {POINT{20, 20}, POINT{70, 45}, POINT{90, 90}, POINT{130, 60},
-                            POINT{110, 20}})
+            const pages::Snapshot shot = pages::page_snapshot(*state, 0);
+            for (Point p : {Point{20, 20}, Point{70, 45}, Point{90, 90}, Point{130, 60},
+                            Point{110, 20}})
                 EXPECT_TRUE(lit(shot, p.x, p.y)) << p.x << ", " << p.y;
             if (thickness > 1) {  // a thick point is a square of the thickness
                 int count = 0;
@@ -87,12 +95,12 @@ TEST_F(Lines, BothEndPointsAreLitInEveryThickness) {
 TEST_F(Lines, ThickRectangleHasWholeCorners) {
     for (int thickness : {3, 5, 9}) {
         SCOPED_TRACE(testing::Message() << "thickness " << thickness);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         set_line_style(0, 0, thickness);
         draw_rectangle(30, 25, 110, 90);
-        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        const pages::Snapshot shot = pages::page_snapshot(*state, 0);
         const int h = thickness / 2;
-        for (POINT corner : {POINT{30, 25}, POINT{110, 25}, POINT{110, 90}, POINT{30, 90}})
+        for (Point corner : {Point{30, 25}, Point{110, 25}, Point{110, 90}, Point{30, 90}})
             for (int dy = -h; dy <= h; ++dy)
                 for (int dx = -h; dx <= h; ++dx)
                     EXPECT_TRUE(lit(shot, corner.x + dx, corner.y + dy))
@@ -119,11 +127,11 @@ TEST_F(Lines, ThickAndHugeShapesReachTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::settle(*state);
+        pages::settle(*state);
         c.draw();
-        test::settle(*state);
-        const test::Snapshot page = test::page_snapshot(*state, 0);
-        const test::Snapshot screen = test::screen_snapshot(window_handle(*state), 160, 120);
+        pages::settle(*state);
+        const pages::Snapshot page = pages::page_snapshot(*state, 0);
+        const pages::Snapshot screen = pages::screen_snapshot(*state);
         int differing = 0;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 160; ++x)
@@ -137,7 +145,7 @@ TEST_F(Lines, ViewportOriginAndClipHoldForFarLines) {
     set_viewport(40, 30, 120, 90, 1);
     set_line_style(0, 0, 1);
     draw_line(INT_MIN, 10, INT_MAX, 10);
-    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
     for (int x = 0; x < 160; ++x) ASSERT_EQ(lit(shot, x, 40), x >= 40 && x < 120) << x;
     for (int y = 0; y < 120; ++y)
         if (y != 40) ASSERT_FALSE(lit(shot, 60, y)) << y;
@@ -163,7 +171,7 @@ TEST_F(Lines, DrawingPositionFollowsLineToAndNotDrawLine) {
     move_relative(-6, 1);
     EXPECT_EQ(get_x(), INT_MIN);
     EXPECT_EQ(get_y(), INT_MAX);
-    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
     for (int x = 10; x <= 50; ++x) EXPECT_TRUE(lit(shot, x, 20)) << x;
     for (int y = 20; y <= 50; ++y) EXPECT_TRUE(lit(shot, 50, y)) << y;
     set_viewport(10, 10, 100, 100, 0);
@@ -171,6 +179,8 @@ TEST_F(Lines, DrawingPositionFollowsLineToAndNotDrawLine) {
     EXPECT_EQ(get_y(), 0);
 }
 
+#ifdef _WIN32
+// The child program is built in the Windows suite only (tests/programs).
 // Lines reaching far beyond the page once took seconds each (a line to
 // INT_MAX more than 20 s): the child draws a batch of them in every style
 // and must end well within the limit.
@@ -182,5 +192,7 @@ TEST(FarLines, DrawWithoutHanging) {
         EXPECT_EQ(child.wait(90000), 0) << "crashed, or still running after 90 s";
     }
 }
+
+#endif
 
 }  // namespace

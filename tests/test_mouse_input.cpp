@@ -1,14 +1,14 @@
-// The mouse as a program reads it: the last position, the queues of each
-// kind (in order, keep-latest or keep-all, taken and cleared), handlers
-// (once per event, drawing from one), the buttons held, the wheel and the
-// argument errors. Messages go through the window's own message path
-// (sent to it, or real clicks through the X server).
+// The mouse as a program reads it through the window's own messages: the
+// last position, the queues of each kind (in order, keep-latest or
+// keep-all, taken and cleared), handlers (once per event), buttons let go
+// with the keyboard, the wheel and the argument errors; real clicks through
+// the X server wherever the window is. Windows only: the messages are the
+// Win32 window procedure's (test_mouse_buttons.cpp has the real input that
+// runs on both builds).
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "graphics.h"
@@ -148,30 +148,6 @@ TEST_F(MouseInput, AHandlerIsCalledOncePerEventOfItsKindOnly) {
     EXPECT_EQ(handled.size(), 2u);
 }
 
-// Draws only: the drawing state belongs to the program, which set it.
-void draw_a_dot(int x, int y) { fill_bar(x - 2, y - 2, x + 3, y + 3); }
-
-TEST_F(MouseInput, AHandlerThatDrawsDrawsWhileTheProgramDrawsToo) {
-    set_fill_style(1, 12);
-    set_mouse_handler(MOUSE_LEFT_DOWN, draw_a_dot);
-    // The program keeps the page lock busy meanwhile; the window thread keeps
-    // painting what both draw.
-    std::atomic<bool> done{false};
-    std::thread program([&] {
-        while (!done) draw_line(0, 150, 239, 150);
-    });
-    for (int i = 0; i < 5; ++i) test::click_at(window_, 30 + 40 * i, 60, 1);
-    ASSERT_TRUE(test::wait_until(
-        [&] { return test::page_pixel(*state, 0, 190, 60) == palette[12]; }))
-        << "the handler did not draw";
-    done = true;
-    program.join();
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(test::page_pixel(*state, 0, 30 + 40 * i, 60), palette[12]) << "dot " << i;
-    test::expect_screen_shows_page(*state, 0);
-    test::xdotool("mousemove --sync 1270 1010");
-}
-
 TEST_F(MouseInput, RealClicksArriveInClientCoordinatesWhereverTheWindowIs) {
     set_mouse_keep_all(MOUSE_LEFT_UP, true);
     for (const POINT& place : {POINT{0, 0}, POINT{317, 211}, POINT{640, 480}}) {
@@ -187,31 +163,6 @@ TEST_F(MouseInput, RealClicksArriveInClientCoordinatesWhereverTheWindowIs) {
         }));
         EXPECT_EQ(take_all(MOUSE_LEFT_UP), (std::vector<Point>{{11, 12}, {200, 150}}));
         EXPECT_EQ(get_mouse_y(), 150);
-    }
-    test::xdotool("mousemove --sync 1270 1010");
-}
-
-TEST_F(MouseInput, ButtonsAreDownFromPressToRelease) {
-    struct Case {
-        const char* press;
-        const char* release;
-        int button;
-    };
-    const Case cases[] = {{"mousedown 1", "mouseup 1", MOUSE_BUTTON_LEFT},
-                          {"mousedown 3", "mouseup 3", MOUSE_BUTTON_RIGHT},
-                          {"mousedown 2", "mouseup 2", MOUSE_BUTTON_MIDDLE}};
-    POINT point{120, 80};
-    ASSERT_TRUE(ClientToScreen(window_, &point));
-    test::xdotool("mousemove --sync " + std::to_string(point.x) + " " + std::to_string(point.y));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.press);
-        EXPECT_FALSE(mouse_button_down(c.button));
-        test::xdotool(c.press);
-        ASSERT_TRUE(test::wait_until([&] { return mouse_button_down(c.button); }));
-        for (int other = 0; other < 3; ++other)
-            if (other != c.button) EXPECT_FALSE(mouse_button_down(other)) << other;
-        test::xdotool(c.release);
-        EXPECT_TRUE(test::wait_until([&] { return !mouse_button_down(c.button); }));
     }
     test::xdotool("mousemove --sync 1270 1010");
 }

@@ -8,37 +8,38 @@
 
 #include "core/pages.h"
 #include "graphics.h"
-#include "support/test_support.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
 
 namespace {
 
 constexpr int width = 160;
 constexpr int height = 120;
-constexpr COLORREF white = RGB(255, 255, 255);
+constexpr pages::Color white = pages::rgb(255, 255, 255);
 
 // Pixels in which two snapshots differ.
-int differences(const test::Snapshot& a, const test::Snapshot& b) {
+int differences(const pages::Snapshot& a, const pages::Snapshot& b) {
     int count = 0;
     for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
         count += a.pixels[i] != b.pixels[i];
     return count;
 }
 
-test::Snapshot screen_now(WindowState& state) {
-    return test::screen_snapshot(window_handle(state), state.width, state.height);
+pages::Snapshot screen_now(WindowState& state) {
+    return pages::screen_snapshot(state);
 }
 
-class Pages : public test::WindowTest {};
+class Pages : public pages::WindowTest {};
 
 TEST_F(Pages, EachFlipShowsExactlyTheChosenPageBeforeItReturns) {
     WindowState& window = open(width, height, true);
     EXPECT_EQ(get_window_width(), width);
     EXPECT_EQ(get_window_height(), height);
     // Four unlike pages: a colour each and a bar at a place of its own.
-    const COLORREF colours[page_count] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 220),
-                                          RGB(90, 90, 90)};
+    const pages::Color colours[page_count] = {pages::rgb(200, 0, 0), pages::rgb(0, 160, 0), pages::rgb(0, 0, 220),
+                                          pages::rgb(90, 90, 90)};
     for (int page = 0; page < page_count; ++page) {
-        test::paint_page(window, page, colours[page]);
+        pages::paint_page(window, page, colours[page]);
         set_active_page(page);
         set_fill_style(1, 14);
         fill_bar(10 + 30 * page, 20, 30 + 30 * page, 90);
@@ -48,10 +49,10 @@ TEST_F(Pages, EachFlipShowsExactlyTheChosenPageBeforeItReturns) {
         set_visual_page(page);
         EXPECT_EQ(get_visual_page(), page);
         // No settling: the flip has copied the page before it returned.
-        EXPECT_EQ(differences(screen_now(window), test::page_snapshot(window, page)), 0);
+        EXPECT_EQ(differences(screen_now(window), pages::page_snapshot(window, page)), 0);
         // And the window's own painting goes on showing that page.
-        InvalidateRect(window_handle(window), nullptr, FALSE);
-        test::expect_screen_shows_page(window, page);
+        pages::repaint_window(window);
+        pages::expect_screen_shows_page(window, page);
     }
     EXPECT_EQ(get_error_code(), 0);
 }
@@ -60,10 +61,10 @@ TEST_F(Pages, DrawingOnAHiddenPageNeverReachesTheScreenBeforeTheFlip) {
     WindowState& window = open(width, height, true);
     ASSERT_EQ(get_active_page(), 1);  // a double-buffered window draws out of sight
     ASSERT_EQ(get_visual_page(), 0);
-    test::paint_page(window, 0, white);
-    InvalidateRect(window_handle(window), nullptr, FALSE);
-    test::settle(window);
-    const test::Snapshot shown = screen_now(window);
+    pages::paint_page(window, 0, white);
+    pages::repaint_window(window);
+    pages::settle(window);
+    const pages::Snapshot shown = screen_now(window);
 
     // Every kind of drawing call: a bar, a line, text (which repaints the
     // whole page when it is shown) and a clear.
@@ -73,36 +74,36 @@ TEST_F(Pages, DrawingOnAHiddenPageNeverReachesTheScreenBeforeTheFlip) {
     fill_bar(10, 10, 100, 80);
     draw_line(0, 0, width - 1, height - 1);
     draw_text_at(20, 90, "hidden");
-    test::settle(window);
+    pages::settle(window);
     EXPECT_EQ(differences(screen_now(window), shown), 0) << "the hidden page reached the screen";
 
     set_visual_page(1);
-    EXPECT_EQ(differences(screen_now(window), test::page_snapshot(window, 1)), 0);
+    EXPECT_EQ(differences(screen_now(window), pages::page_snapshot(window, 1)), 0);
     EXPECT_GT(differences(screen_now(window), shown), 0);
 }
 
 TEST_F(Pages, WithAutomaticRefreshOffTheShownPageReachesTheScreenOnlyWhenAsked) {
     WindowState& window = open(width, height);
-    test::paint_page(window, 0, white);
-    InvalidateRect(window_handle(window), nullptr, FALSE);
-    test::settle(window);
-    const test::Snapshot before = screen_now(window);
+    pages::paint_page(window, 0, white);
+    pages::repaint_window(window);
+    pages::settle(window);
+    const pages::Snapshot before = screen_now(window);
 
     set_auto_refresh(false);
     set_fill_style(1, 9);
     fill_bar(10, 10, 60, 60);
     draw_text_at(70, 20, "batched");
-    test::settle(window);
+    pages::settle(window);
     EXPECT_EQ(differences(screen_now(window), before), 0) << "drawing reached the screen";
     refresh_window();
-    EXPECT_EQ(differences(screen_now(window), test::page_snapshot(window, 0)), 0);
+    EXPECT_EQ(differences(screen_now(window), pages::page_snapshot(window, 0)), 0);
 
     // Turning it on again shows what was drawn meanwhile.
     fill_bar(100, 70, 150, 110);
-    test::settle(window);
-    EXPECT_NE(screen_now(window).at(120, 90), test::page_pixel(window, 0, 120, 90));
+    pages::settle(window);
+    EXPECT_NE(screen_now(window).at(120, 90), pages::page_pixel(window, 0, 120, 90));
     set_auto_refresh(true);
-    EXPECT_EQ(differences(screen_now(window), test::page_snapshot(window, 0)), 0);
+    EXPECT_EQ(differences(screen_now(window), pages::page_snapshot(window, 0)), 0);
 }
 
 struct ClearCase {
@@ -126,16 +127,16 @@ TEST_F(Pages, ClearsFillTheirAreaWithTheBackgroundColourAndKeepTheViewport) {
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
         WindowState& window = open(width, height);
-        test::paint_page(window, 0, white);
-        InvalidateRect(window_handle(window), nullptr, FALSE);
-        test::settle(window);
+        pages::paint_page(window, 0, white);
+        pages::repaint_window(window);
+        pages::settle(window);
         set_viewport(c.viewport.left, c.viewport.top, c.viewport.right, c.viewport.bottom,
                      c.clip);
         set_background_color(static_cast<int>(background));
         if (c.whole_page) clear_page();
         else clear_viewport();
 
-        const test::Snapshot page = test::page_snapshot(window, 0);
+        const pages::Snapshot page = pages::page_snapshot(window, 0);
         int wrong = 0;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
@@ -150,11 +151,11 @@ TEST_F(Pages, ClearsFillTheirAreaWithTheBackgroundColourAndKeepTheViewport) {
         // or left of it.
         set_fill_style(1, static_cast<int>(mark));
         fill_bar(-5, -5, 4, 4);
-        EXPECT_EQ(test::page_pixel(window, 0, c.viewport.left, c.viewport.top), mark);
+        EXPECT_EQ(pages::page_pixel(window, 0, c.viewport.left, c.viewport.top), mark);
         if (c.clip)
-            EXPECT_NE(test::page_pixel(window, 0, c.viewport.left - 1, c.viewport.top - 1), mark);
+            EXPECT_NE(pages::page_pixel(window, 0, c.viewport.left - 1, c.viewport.top - 1), mark);
         // What the clear and the bar changed has reached the screen.
-        test::expect_screen_shows_page(window, 0);
+        pages::expect_screen_shows_page(window, 0);
         close_window(-2);
     }
 }

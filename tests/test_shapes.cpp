@@ -10,30 +10,31 @@
 
 #include "core/colors.h"
 #include "graphics.h"
-#include "support/test_support.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
 
 namespace {
 
-constexpr COLORREF black = 0x000000;
-constexpr COLORREF yellow = 0x00FFFF;   // drawing colour 14
-constexpr COLORREF red = 0x0000FF;      // packed fill colour
+constexpr pages::Color black = 0x000000;
+constexpr pages::Color yellow = 0x00FFFF;   // drawing colour 14
+constexpr pages::Color red = 0x0000FF;      // packed fill colour
 
-class Shapes : public test::WindowTest {
+class Shapes : public pages::WindowTest {
 protected:
     void SetUp() override {
         open(200, 160, false, "shapes");
         set_draw_color(14);
         set_fill_style(1, 0x0000FF);
     }
-    test::Snapshot shot() { return test::page_snapshot(*state, 0); }
+    pages::Snapshot shot() { return pages::page_snapshot(*state, 0); }
 };
 
 TEST_F(Shapes, CircleHasItsExtremePointsAndIsSymmetric) {
     for (int r : {1, 2, 5, 20, 60}) {
         SCOPED_TRACE(testing::Message() << "radius " << r);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         draw_circle(100, 80, r);
-        const test::Snapshot s = shot();
+        const pages::Snapshot s = shot();
         EXPECT_EQ(s.at(100 + r, 80), yellow);
         EXPECT_EQ(s.at(100 - r, 80), yellow);
         EXPECT_EQ(s.at(100, 80 + r), yellow);
@@ -52,7 +53,7 @@ TEST_F(Shapes, CircleHasItsExtremePointsAndIsSymmetric) {
 
 TEST_F(Shapes, FilledEllipseAndPieSlicesFillTheirInterior) {
     fill_ellipse(60, 60, 40, 25);
-    const test::Snapshot s = shot();
+    const pages::Snapshot s = shot();
     EXPECT_EQ(s.at(60, 60), red);
     EXPECT_EQ(s.at(60 + 30, 60), red);
     EXPECT_EQ(s.at(60, 60 - 18), red);
@@ -74,9 +75,9 @@ TEST_F(Shapes, FilledEllipseAndPieSlicesFillTheirInterior) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "slice " << c.start << ".." << c.end);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         fill_pie(100, 80, c.start, c.end, 40);
-        const test::Snapshot p = shot();
+        const pages::Snapshot p = shot();
         EXPECT_EQ(p.at(120, 60) == red, c.upper_right);
         EXPECT_EQ(p.at(80, 60) == red, c.upper_left);
         EXPECT_EQ(p.at(80, 100) == red, c.lower_left);
@@ -86,7 +87,7 @@ TEST_F(Shapes, FilledEllipseAndPieSlicesFillTheirInterior) {
 
 // Lit pixels per quadrant around (100, 80), the axes left out: upper right,
 // upper left, lower left, lower right.
-std::vector<int> quadrants(const test::Snapshot& s) {
+std::vector<int> quadrants(const pages::Snapshot& s) {
     std::vector<int> lit(4, 0);
     for (int y = 0; y < 160; ++y)
         for (int x = 0; x < 200; ++x) {
@@ -110,7 +111,7 @@ TEST_F(Shapes, ArcRunsCounterClockwiseFromStartToEnd) {
         for (bool elliptical : {false, true}) {
             SCOPED_TRACE(testing::Message() << "arc " << c.start << ".." << c.end
                                             << (elliptical ? " elliptical" : ""));
-            test::paint_page(*state, 0, black);
+            pages::paint_page(*state, 0, black);
             if (elliptical) draw_elliptical_arc(100, 80, c.start, c.end, 60, 25);
             else draw_arc(100, 80, c.start, c.end, 30);
             const std::vector<int> lit = quadrants(shot());
@@ -125,16 +126,16 @@ TEST_F(Shapes, PolygonsFillByTheEvenOddRule) {
     // A five-pointed star drawn in one stroke: its centre is crossed twice.
     const int star[] = {100, 10, 140, 140, 35, 55, 165, 55, 60, 140};
     fill_polygon(5, star);
-    const test::Snapshot s = shot();
+    const pages::Snapshot s = shot();
     EXPECT_EQ(s.at(100, 85), black);   // the centre pentagon: even
     EXPECT_EQ(s.at(100, 35), red);     // the top point: odd
     EXPECT_EQ(s.at(100, 10), yellow);  // a corner of the outline
     // The outline alone, and an open polyline: its last edge is missing.
-    test::paint_page(*state, 0, black);
+    pages::paint_page(*state, 0, black);
     const int triangle[] = {20, 20, 120, 20, 20, 120};
     draw_polygon(3, triangle);
     draw_polyline(3, triangle);
-    const test::Snapshot outline = shot();
+    const pages::Snapshot outline = shot();
     EXPECT_EQ(outline.at(70, 70), yellow);  // the closing edge of the polygon
     EXPECT_EQ(outline.at(40, 40), black);   // hollow
     EXPECT_EQ(outline.at(20, 120), yellow); // the polyline's last point
@@ -158,14 +159,14 @@ TEST_F(Shapes, PointsThatShareOnePixelLightItInEveryShape) {
             for (const Shape& shape : shapes) {
                 SCOPED_TRACE(testing::Message() << shape.name << " of " << count
                                                 << " points, thickness " << thickness);
-                test::paint_page(*state, 0, black);
+                pages::paint_page(*state, 0, black);
                 state->error_code = 0;
                 shape.draw(count, xy.data());
                 EXPECT_EQ(get_error_code(), 0);
                 // The pixel, or a thick pen's square around it.
-                const test::Snapshot s = shot();
+                const pages::Snapshot s = shot();
                 int lit = 0;
-                for (COLORREF pixel : s.pixels) lit += pixel != black;
+                for (pages::Color pixel : s.pixels) lit += pixel != black;
                 EXPECT_EQ(s.at(50, 60), yellow);
                 EXPECT_EQ(lit, thickness * thickness);
             }
@@ -192,12 +193,12 @@ TEST_F(Shapes, PolylinesLightTheirLastPointAndNothingBeyondIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         const int count = static_cast<int>(c.xy.size() / 2);
         draw_polyline(count, c.xy.data());
-        const test::Snapshot s = shot();
+        const pages::Snapshot s = shot();
         int lit = 0;
-        for (COLORREF pixel : s.pixels) lit += pixel != black;
+        for (pages::Color pixel : s.pixels) lit += pixel != black;
         EXPECT_EQ(lit, c.lit);
         EXPECT_EQ(s.at(c.xy[2 * count - 2], c.xy[2 * count - 1]), yellow);
     }
@@ -227,12 +228,12 @@ TEST_F(Shapes, DegenerateAndBadArgumentsHaveTheirDocumentedResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         state->error_code = 0;
         c.draw();
         EXPECT_EQ(get_error_code(), c.error);
         int lit = 0;
-        for (COLORREF pixel : shot().pixels) lit += pixel != black;
+        for (pages::Color pixel : shot().pixels) lit += pixel != black;
         EXPECT_EQ(lit, c.lit);
     }
 }
@@ -257,10 +258,10 @@ TEST_F(Shapes, EveryShapeHonoursTheViewportAndReachesTheScreen) {
         set_fill_style(1, 0);
         fill_bar(0, 0, 200, 160);
         set_fill_style(1, 0x0000FF);
-        test::settle(*state);
+        pages::settle(*state);
         set_viewport(60, 50, 140, 110, 1);
         shapes[i]();
-        const test::Snapshot s = shot();
+        const pages::Snapshot s = shot();
         int inside = 0;
         for (int y = 0; y < 160; ++y)
             for (int x = 0; x < 200; ++x) {
@@ -269,7 +270,7 @@ TEST_F(Shapes, EveryShapeHonoursTheViewportAndReachesTheScreen) {
                 else ASSERT_EQ(s.at(x, y), black) << "outside the viewport: " << x << ", " << y;
             }
         EXPECT_GT(inside, 0);
-        test::expect_screen_shows_page(*state, 0);
+        pages::expect_screen_shows_page(*state, 0);
     }
 }
 
@@ -286,20 +287,20 @@ TEST_F(Shapes, PixelsReadBackAsTheColourTheyWereDrawnWith) {
     // A packed 0..15 that is no palette colour comes back marked, and the
     // marked value draws the same colour again.
     put_pixel(7, 7, 0x01000003);
-    EXPECT_EQ(test::page_pixel(*state, 0, 7, 7), 0x000003u);
+    EXPECT_EQ(pages::page_pixel(*state, 0, 7, 7), 0x000003u);
     const int back = get_pixel(7, 7);
     EXPECT_EQ(back, 0x01000003);
     put_pixel(8, 7, back);
-    EXPECT_EQ(test::page_pixel(*state, 0, 8, 7), 0x000003u);
+    EXPECT_EQ(pages::page_pixel(*state, 0, 8, 7), 0x000003u);
     // Viewport coordinates; off the page or the clip rectangle: -1.
     set_viewport(50, 40, 100, 80, 1);
     put_pixel(2, 3, 12);
-    EXPECT_EQ(test::page_pixel(*state, 0, 52, 43), 0x8080FFu);
+    EXPECT_EQ(pages::page_pixel(*state, 0, 52, 43), 0x8080FFu);
     EXPECT_EQ(get_pixel(2, 3), 12);
     EXPECT_EQ(get_pixel(-60, 0), -1);
     EXPECT_EQ(get_pixel(60, 10), -1);
     put_pixel(60, 10, 12);  // outside the clip rectangle: nothing
-    EXPECT_EQ(test::page_pixel(*state, 0, 110, 50), black);
+    EXPECT_EQ(pages::page_pixel(*state, 0, 110, 50), black);
 }
 
 TEST_F(Shapes, FloodFillStopsAtTheBorderAndKeepsEnclosedHoles) {
@@ -310,21 +311,21 @@ TEST_F(Shapes, FloodFillStopsAtTheBorderAndKeepsEnclosedHoles) {
     draw_line(25, 90, 115, 90);          // another colour: filled over
     set_fill_style(1, 12);
     flood_fill(30, 30, 14);
-    const test::Snapshot s = shot();
+    const pages::Snapshot s = shot();
     EXPECT_EQ(s.at(30, 30), 0x8080FFu);
     EXPECT_EQ(s.at(60, 90), 0x8080FFu);
     EXPECT_EQ(s.at(20, 20), yellow);     // the border stays
     EXPECT_EQ(s.at(70, 60), black);      // inside the island: not reached
     EXPECT_EQ(s.at(10, 10), black);      // outside: not reached
-    test::expect_screen_shows_page(*state, 0);
+    pages::expect_screen_shows_page(*state, 0);
 
     // A patterned flood fill looks exactly like fill_bar's pattern.
     set_fill_style(9, 10);
     flood_fill(70, 60, 14);
-    const test::Snapshot flooded = shot();
-    test::paint_page(*state, 0, black);
+    const pages::Snapshot flooded = shot();
+    pages::paint_page(*state, 0, black);
     fill_bar(51, 41, 90, 80);
-    const test::Snapshot bar = shot();
+    const pages::Snapshot bar = shot();
     for (int y = 41; y < 80; ++y)
         for (int x = 51; x < 90; ++x) ASSERT_EQ(flooded.at(x, y), bar.at(x, y)) << x << ", " << y;
 }
@@ -333,8 +334,9 @@ TEST_F(Shapes, FloodFillStopsAtTheBorderAndKeepsEnclosedHoles) {
 // recursive fill would take is the whole page.
 TEST(FloodFillPage, SerpentineWholePageFillsEveryCorridor) {
     const int width = 1920, height = 1080;
-    ASSERT_GE(open_window(width, height, "serpentine", 0, 0, false, false), 0);
-    WindowState& state = test::state_of(current_window);
+    const int number = open_window(width, height, "serpentine", 0, 0, false, false);
+    ASSERT_GE(number, 0);
+    WindowState& state = pages::record_of(number);
     set_fill_style(1, 14);
     for (int y = 1; y < height; y += 2) {
         if (y % 4 == 1) fill_bar(0, y, width - 1, y + 1);
@@ -342,7 +344,7 @@ TEST(FloodFillPage, SerpentineWholePageFillsEveryCorridor) {
     }
     set_fill_style(1, 12);
     flood_fill(0, 0, 14);
-    const test::Snapshot s = test::page_snapshot(state, 0);
+    const pages::Snapshot s = pages::page_snapshot(state, 0);
     long long wrong = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {

@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/library_state.h"
 #include "core/text.h"
 #include "graphics.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
@@ -52,7 +57,7 @@ TEST(JustifiedTextOrigin, PutsTheAskedEdgeOrCentreOfTheBoxOnThePoint) {
 
 // The box of the pixels of `shot` that differ from `page`: left, top, and
 // right and bottom just past it.
-Box covered_box(const test::Snapshot& shot, COLORREF page) {
+Box covered_box(const pages::Snapshot& shot, pages::Color page) {
     Box box{shot.width, shot.height, 0, 0};
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x) {
@@ -65,19 +70,19 @@ Box covered_box(const test::Snapshot& shot, COLORREF page) {
     return box;
 }
 
-class TextMetrics : public test::WindowTest {
+class TextMetrics : public pages::WindowTest {
 protected:
     void SetUp() override {
         open(400, 400);
-        test::paint_page(*state, 0, RGB(0, 0, 0));
+        pages::paint_page(*state, 0, pages::rgb(0, 0, 0));
         set_background_color(1);  // the cells show where the text lies
         set_draw_color(14);
     }
     // Clears the page, draws `text` at (x, y) and gives the box it covers.
     Box drawn_box(int x, int y, const char* text) {
-        test::paint_page(*state, 0, RGB(0, 0, 0));
+        pages::paint_page(*state, 0, pages::rgb(0, 0, 0));
         draw_text_at(x, y, text);
-        return covered_box(test::page_snapshot(*state, 0), RGB(0, 0, 0));
+        return covered_box(pages::page_snapshot(*state, 0), pages::rgb(0, 0, 0));
     }
 };
 
@@ -152,6 +157,8 @@ TEST_F(TextMetrics, JustificationPutsTheBoxEdgesAndCentreOnThePoint) {
     }
 }
 
+#ifdef _WIN32
+// Windows only: the font's ascent is read from the page's device context.
 TEST_F(TextMetrics, BaselineJustificationPutsTheBaselineOnThePoint) {
     set_text_style(1, 0, 4);
     set_text_justify(GRAPHICS_TEXT_LEFT, GRAPHICS_TEXT_BASELINE);
@@ -164,21 +171,22 @@ TEST_F(TextMetrics, BaselineJustificationPutsTheBaselineOnThePoint) {
     EXPECT_EQ(box.top, 120 - metrics.tmAscent);
     EXPECT_EQ(box.left, 100);
 }
+#endif
 
 TEST_F(TextMetrics, SeeThroughTextLeavesThePageBetweenItsStrokes) {
     set_text_style(4, 0, 4);
-    const COLORREF page = RGB(200, 0, 0);
+    const pages::Color page = pages::rgb(200, 0, 0);
     for (bool opaque : {true, false}) {
         SCOPED_TRACE(opaque ? "opaque" : "see-through");
         set_text_opaque(opaque);
-        test::paint_page(*state, 0, page);
+        pages::paint_page(*state, 0, page);
         draw_text_at(20, 20, "Opaque");
-        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        const pages::Snapshot shot = pages::page_snapshot(*state, 0);
         int background = 0, strokes = 0;
         for (int y = 20; y < 20 + text_height("Opaque"); ++y)
             for (int x = 20; x < 20 + text_width("Opaque"); ++x) {
-                background += shot.at(x, y) == palette[1];
-                strokes += shot.at(x, y) == palette[14];
+                background += shot.at(x, y) == library.palette[1];
+                strokes += shot.at(x, y) == library.palette[14];
             }
         EXPECT_GT(strokes, 0);
         if (opaque) EXPECT_GT(background, 0);
@@ -188,10 +196,10 @@ TEST_F(TextMetrics, SeeThroughTextLeavesThePageBetweenItsStrokes) {
     // fills its gaps with the background colour.
     set_fill_style(2, 15);
     fill_bar(200, 200, 240, 240);
-    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
     int gaps = 0;
     for (int y = 200; y < 240; ++y)
-        for (int x = 200; x < 240; ++x) gaps += shot.at(x, y) == palette[1];
+        for (int x = 200; x < 240; ++x) gaps += shot.at(x, y) == library.palette[1];
     EXPECT_GT(gaps, 0);
 }
 

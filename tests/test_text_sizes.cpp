@@ -7,11 +7,11 @@
 
 #include "core/fonts.h"
 #include "graphics.h"
-#include "support/test_support.h"
+#include "support/page_access.h"
 
 namespace {
 
-class TextSizes : public test::WindowTest {
+class TextSizes : public pages::WindowTest {
 protected:
     void SetUp() override { open(600, 200); }
 };
@@ -39,13 +39,13 @@ TEST_F(TextSizes, EverySizeGrowsAndKeepsItsGlyphsWhole) {
             height_before = height;
             if (height > 200 || text_width("gjy") > 600) continue;
             // The lowest lit row of the descenders lies inside the box.
-            test::paint_page(*state, 0, RGB(0, 0, 0));
+            pages::paint_page(*state, 0, pages::rgb(0, 0, 0));
             draw_text_at(0, 0, "gjy");
-            const test::Snapshot shot = test::page_snapshot(*state, 0);
+            const pages::Snapshot shot = pages::page_snapshot(*state, 0);
             int lowest = -1;
             for (int y = 0; y < shot.height; ++y)
                 for (int x = 0; x < shot.width; ++x)
-                    if (shot.at(x, y) != RGB(0, 0, 0)) lowest = std::max(lowest, y);
+                    if (shot.at(x, y) != pages::rgb(0, 0, 0)) lowest = std::max(lowest, y);
             EXPECT_LT(lowest, text_height("gjy"));
             EXPECT_GE(lowest, text_height("gjy") * 2 / 3) << "the descenders are drawn";
         }

@@ -122,6 +122,11 @@ std::vector<std::uint32_t> XDisplay::pixels(unsigned long window) {
     return out;
 }
 
+void XDisplay::expose(unsigned long window) {
+    XClearArea(display_, window, 0, 0, 0, 0, True);
+    XSync(display_, False);
+}
+
 void XDisplay::ask_to_close(unsigned long window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -42,6 +42,9 @@ public:
     // The window's pixels as the screen shows them, 0x00RRGGBB, rows top down.
     std::vector<std::uint32_t> pixels(unsigned long window);
 
+    // Asks the window to paint itself whole, as when it is uncovered.
+    void expose(unsigned long window);
+
     // What a window manager sends when the user clicks the close control.
     void ask_to_close(unsigned long window);
 

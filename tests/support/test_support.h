@@ -1,5 +1,8 @@
-// Helpers shared by the test programs: windows, pages, pixels, child
-// processes and real input through the X server.
+// The Windows-only helpers of the tests: window records by handle, pages
+// read through GDI device contexts, the screen through window handles,
+// window messages, child processes and real input through the X server
+// behind Wine. The tests that run on both builds use page_access.h and
+// window_io.h instead (window_io_win32.cpp builds on these).
 #ifndef TESTS_SUPPORT_TEST_SUPPORT_H
 #define TESTS_SUPPORT_TEST_SUPPORT_H
 

@@ -28,6 +28,13 @@ struct Task {
     bool done;
 };
 
+// Held while another thread wakes the event thread and while the event
+// thread destroys a window. SDL wakes a waiting thread by sending an event to
+// one of its windows; a wake aimed at a window the event thread destroys at
+// that moment fails on the display server (a closed window gets an event),
+// so the two never overlap: a wake's event has gone out before a window goes.
+std::mutex wake_lock;
+
 class EventThread {
 public:
     EventThread() {
@@ -54,6 +61,7 @@ public:
     void wake() {
         SDL_Event event{};
         event.type = wake_event_;
+        const std::lock_guard<std::mutex> hold(wake_lock);
         SDL_PushEvent(&event);
     }
 
@@ -251,7 +259,10 @@ void destroy_sdl_window(WindowState& state) {
     event_thread().windows.erase(platform.window_id);
     if (platform.texture) SDL_DestroyTexture(platform.texture);
     if (platform.renderer) SDL_DestroyRenderer(platform.renderer);
-    if (platform.window) SDL_DestroyWindow(platform.window);
+    if (platform.window) {
+        const std::lock_guard<std::mutex> hold(wake_lock);
+        SDL_DestroyWindow(platform.window);
+    }
     platform.texture = nullptr;
     platform.renderer = nullptr;
     platform.window = nullptr;

@@ -10,6 +10,9 @@
 #include "graphics.h"
 #include "support/page_access.h"
 #include "support/window_io.h"
+#ifdef _WIN32
+#include "backends/win32/window_handle.h"
+#endif
 
 namespace {
 

@@ -4,7 +4,7 @@
 //     loop over the same pixels, built with the same flags, and against
 //     AlphaBlend of the same sprite (premultiplied, as it takes it);
 //   - a 64 x 64 part of a 256 x 256 sheet against BitBlt from the sheet;
-//   - a 32 x 32 part stretched to 128 x 128 against StretchBlt;
+//   - a 32 x 32 piece stretched to 128 x 128 against StretchBlt;
 //   - a 64 x 64 sprite with a transparent colour against TransparentBlt;
 //   - a whole 1920 x 1080 page copied to another against one BitBlt;
 //   - frames of 2000 transparent 32 x 32 sprites over a copied background,
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench_clock.h"
+#include "side_by_side.h"
 #include "core/images.h"
 #include "graphics.h"
 #include "raw_page.h"
@@ -33,31 +34,11 @@ namespace {
 
 int repetitions = 21;
 
-template <typename Body>
-double time_batch(Body& body, int batch) {
-    GdiFlush();
-    const double start = now_us();
-    for (int i = 0; i < batch; ++i) body(i);
-    GdiFlush();
-    return (now_us() - start) / batch;
-}
-
 template <typename Library, typename Raw>
 void compare(const char* name, int batch, double goal, Library library, Raw raw) {
-    time_batch(library, batch);  // first-use costs are not the steady cost
-    time_batch(raw, batch);
-    std::vector<double> library_times, raw_times, ratios;
-    for (int rep = 0; rep < repetitions; ++rep) {
-        const bool library_first = rep % 2 == 0;
-        const double first = library_first ? time_batch(library, batch) : time_batch(raw, batch);
-        const double second = library_first ? time_batch(raw, batch) : time_batch(library, batch);
-        library_times.push_back(library_first ? first : second);
-        raw_times.push_back(library_first ? second : first);
-        if (raw_times.back() > 0) ratios.push_back(library_times.back() / raw_times.back());
-    }
-    const double ratio = median(ratios);
-    std::printf("  %-44s %10.2f %10.2f %8.2f   %s\n", name, median(library_times),
-                median(raw_times), ratio, goal <= 0 ? "-" : ratio <= goal ? "yes" : "NO");
+    const SideBySide times = side_by_side(repetitions, batch, library, raw);
+    std::printf("  %-44s %10.2f %10.2f %8.2f   %s\n", name, times.library_us, times.raw_us, times.ratio,
+                goal <= 0 ? "-" : times.ratio <= goal ? "yes" : "NO");
 }
 
 // A memory DC holding a 32-bit top-down DIB section.
@@ -170,8 +151,8 @@ int main(int argc, char** argv) {
         RawPage sheet_pixels(256, 256);
         graphics_image* sheet = make_image(256, 256, [](int x, int y) { return 0xFF000000u | noise(x, y); },
                                            sheet_pixels, false);
-        heading("Parts, stretching and a transparent colour (goal 1.3x)");
-        compare("part 64 x 64 of a 256 x 256 sheet vs BitBlt", 1000, 1.3,
+        heading("Pieces of images, stretching and a transparent colour (goal 1.3x)");
+        compare("64 x 64 of a 256 x 256 sheet vs BitBlt", 1000, 1.3,
                 [&](int i) {
                     const int sx = (i % 4) * 64, sy = (i / 4 % 4) * 64;
                     put_image_part(i % 500, (i * 7) % 400, sheet, sx, sy, sx + 63, sy + 63, IMAGE_COPY);
@@ -190,7 +171,7 @@ int main(int argc, char** argv) {
                 [&](int i) { BitBlt(target.dc, i % 500, (i * 7) % 400, 64, 64, block_pixels.dc, 0, 0, SRCCOPY); });
         free_image(block);
         SetStretchBltMode(target.dc, COLORONCOLOR);
-        compare("32 x 32 part to 128 x 128 vs StretchBlt", 400, 1.3,
+        compare("32 x 32 piece to 128 x 128 vs StretchBlt", 400, 1.3,
                 [&](int i) {
                     const int sx = (i % 8) * 32;
                     put_image_part_scaled(i % 500, (i * 7) % 340, 128, 128, sheet, sx, 0, sx + 31, 31,

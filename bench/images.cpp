@@ -23,6 +23,7 @@
 
 #include "core/images.h"
 #include "bench_clock.h"
+#include "side_by_side.h"
 #include "raw_page.h"
 #include "graphics.h"
 
@@ -32,35 +33,11 @@ constexpr int window_width = 640;
 constexpr int window_height = 480;
 int repetitions = 21;
 
-
-
-
-// Microseconds per call of `batch` calls of body(i).
-template <typename Body>
-double time_batch(Body& body, int batch) {
-    GdiFlush();
-    const double start = now_us();
-    for (int i = 0; i < batch; ++i) body(i);
-    GdiFlush();
-    return (now_us() - start) / batch;
-}
-
 template <typename Library, typename Raw>
 void compare(const char* name, int batch, double goal, Library library, Raw raw) {
-    time_batch(library, batch);  // first-use costs are not the steady cost
-    time_batch(raw, batch);
-    std::vector<double> library_times, raw_times, ratios;
-    for (int rep = 0; rep < repetitions; ++rep) {
-        const bool library_first = rep % 2 == 0;
-        const double first = library_first ? time_batch(library, batch) : time_batch(raw, batch);
-        const double second = library_first ? time_batch(raw, batch) : time_batch(library, batch);
-        library_times.push_back(library_first ? first : second);
-        raw_times.push_back(library_first ? second : first);
-        if (raw_times.back() > 0) ratios.push_back(library_times.back() / raw_times.back());
-    }
-    const double ratio = median(ratios);
-    std::printf("  %-40s %10.1f %10.1f %8.2f   %s\n", name, median(library_times),
-                median(raw_times), ratio, goal <= 0 ? "-" : ratio <= goal ? "yes" : "NO");
+    const SideBySide times = side_by_side(repetitions, batch, library, raw);
+    std::printf("  %-40s %10.1f %10.1f %8.2f   %s\n", name, times.library_us, times.raw_us, times.ratio,
+                goal <= 0 ? "-" : times.ratio <= goal ? "yes" : "NO");
 }
 
 // A memory page like the window's.

@@ -2,6 +2,8 @@
 // and the user's keys, clicks and close requests sent through the server.
 #include "support/window_io.h"
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "x_display.h"
@@ -21,6 +23,26 @@ unsigned long x_window(WindowState& state) {
     const unsigned long window = display().open() ? display().find_window(state.title) : 0;
     if (!window) throw std::runtime_error("no X window titled " + state.title);
     return window;
+}
+
+// The posting calls come from any thread: they have a connection of their
+// own, one caller at a time, and find each window once.
+struct Poster {
+    std::mutex mutex;
+    XDisplay x;
+    std::map<std::string, unsigned long> windows;
+
+    unsigned long window_of(WindowState& state) {
+        unsigned long& window = windows[state.title];
+        if (!window && x.open()) window = x.find_window(state.title);
+        if (!window) throw std::runtime_error("no X window titled " + state.title);
+        return window;
+    }
+};
+
+Poster& poster() {
+    static Poster p;
+    return p;
 }
 
 }  // namespace
@@ -79,6 +101,18 @@ void click_close_control(WindowState& state) {
     // The request reaches the window's event thread through the server.
     EXPECT_TRUE(eventually([&] { return state.close_requested.load(); }))
         << "the window did not take the close request";
+}
+
+void post_character(WindowState& state, char character) {
+    Poster& p = poster();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    p.x.send_character(p.window_of(state), character);
+}
+
+void post_pointer_move(WindowState& state, int x, int y) {
+    Poster& p = poster();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    p.x.send_pointer_move(p.window_of(state), x, y);
 }
 
 }  // namespace pages

@@ -37,4 +37,5 @@ set(GRAPHICS_PORTABLE_TESTS test_geometry test_frame_pacing test_draw_operation 
     test_error_codes test_text_sizes test_several_windows test_arcs test_shapes
     test_pages test_images test_lines test_key_waiting test_events
     test_fill_style test_text_metrics test_key_state test_mouse_buttons
-    test_colors test_line_style test_primitives test_window_close test_thread_safety)
+    test_colors test_line_style test_primitives test_window_close test_thread_safety
+    test_keyboard)

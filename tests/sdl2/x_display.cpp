@@ -170,24 +170,18 @@ void XDisplay::focus(unsigned long window) {
 
 void XDisplay::send_character(unsigned long window, char character) {
     // Keys reach the window that has the keyboard focus: it takes it back
-    // first when a window opened meanwhile has taken it.
+    // first when a window opened meanwhile has taken it. The key is typed
+    // through the server as the user would type it (the library's thread
+    // takes keys from no other source).
     Window focused = 0;
     int revert = 0;
     XGetInputFocus(display_, &focused, &revert);
-    if (focused != window) XSetInputFocus(display_, window, RevertToParent, CurrentTime);
-    const char name[2] = {character, 0};
-    XEvent event{};
-    event.xkey.type = KeyPress;
-    event.xkey.display = display_;
-    event.xkey.window = window;
-    event.xkey.root = DefaultRootWindow(display_);
-    event.xkey.time = CurrentTime;
-    event.xkey.same_screen = True;
-    event.xkey.keycode = XKeysymToKeycode(display_, XStringToKeysym(name));
-    XSendEvent(display_, window, True, KeyPressMask, &event);
-    event.xkey.type = KeyRelease;
-    XSendEvent(display_, window, True, KeyReleaseMask, &event);
-    XSync(display_, False);
+    if (focused != window) {
+        XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+        XSync(display_, False);
+    }
+    const char* name = XKeysymToString(static_cast<KeySym>(static_cast<unsigned char>(character)));
+    if (name) xdotool(std::string("key --clearmodifiers ") + name);
 }
 
 void XDisplay::send_pointer_move(unsigned long window, int x, int y) {

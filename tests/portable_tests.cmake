@@ -38,4 +38,4 @@ set(GRAPHICS_PORTABLE_TESTS test_geometry test_frame_pacing test_draw_operation 
     test_pages test_images test_lines test_key_waiting test_events
     test_fill_style test_text_metrics test_key_state test_mouse_buttons
     test_colors test_line_style test_primitives test_window_close test_thread_safety
-    test_keyboard test_start_state test_active_page)
+    test_keyboard test_start_state test_active_page test_screen_refresh)

@@ -120,17 +120,20 @@ TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
     for (bool double_buffer : {false, true}) {
         SCOPED_TRACE(testing::Message() << "double buffer " << double_buffer);
         open(80, 60, double_buffer);
-        expect_start_fields(*state);
-        EXPECT_EQ(state->fill_style, 1);
-        EXPECT_EQ(state->fill_rgb, 0xFFFFFFu);
 #ifdef _WIN32
         // Only the page the start state cleared has been drawn on: the others
-        // still hold the stock brush they were made with.
+        // still hold the stock brush they were made with (read before the
+        // checks below bring every page up to date).
         HGDIOBJ raw_brushes[page_count];
         for (int page = 0; page < page_count; ++page) {
             const test::PagesHeld hold(*state);
             raw_brushes[page] = GetCurrentObject(test::raw_page_dc(*state, page), OBJ_BRUSH);
         }
+#endif
+        expect_start_fields(*state);
+        EXPECT_EQ(state->fill_style, 1);
+        EXPECT_EQ(state->fill_rgb, 0xFFFFFFu);
+#ifdef _WIN32
         for (int page = 0; page < page_count; ++page) {
             const test::PagesHeld hold(*state);
             const bool active = page == state->active_page;

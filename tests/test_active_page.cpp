@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "backends/win32/gdi_fonts.h"
 #include "core/fonts.h"
 #include "graphics.h"
 #include "support/page_access.h"
 #include "support/window_io.h"
 #ifdef _WIN32
+#include "backends/win32/gdi_fonts.h"
 #include "support/test_support.h"
 #endif
 

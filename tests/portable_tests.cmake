@@ -25,9 +25,9 @@
 #   clicks are in the shared test_mouse_buttons and test_events and in
 #   test_sdl2_input.
 # - test_window_frame: the frame's hit tests and sizes.
-# - test_window_limits, test_window_lifetime: child programs of
-#   tests/programs built for Windows (foreign window handles, read_key while
-#   another thread closes, exit with busy window threads).
+# - test_window_lifetime: child programs of tests/programs built for
+#   Windows (foreign window handles, read_key while another thread closes,
+#   exit with busy window threads).
 # - test_error_box: the system's error box and the reasons Win32 gives.
 # - test_print, test_save_image, test_image_files, test_demo: the print and
 #   save dialogs, the system menu and Windows paths (natively
@@ -41,4 +41,4 @@ set(GRAPHICS_PORTABLE_TESTS test_geometry test_frame_pacing test_draw_operation 
     test_fill_style test_text_metrics test_key_state test_mouse_buttons
     test_colors test_line_style test_primitives test_window_close test_thread_safety
     test_keyboard test_start_state test_active_page test_screen_refresh
-    test_window_registry)
+    test_window_registry test_window_limits)

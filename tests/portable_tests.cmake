@@ -18,7 +18,7 @@
 #   contexts hold, and their release.
 # - test_fonts, test_text_smoothing: GDI's fonts and text pixels (natively
 #   test_sdl2_text and the shared test_text_metrics and test_text_sizes).
-# - test_page_lock, test_painting: the Win32 page lock and paint messages.
+# - test_page_lock: the Win32 page lock.
 # - test_mouse, test_mouse_input: mouse messages sent to the window procedure
 #   (16-bit packing, kinds outside the ten, the double-click answer); real
 #   clicks are in the shared test_mouse_buttons and test_events and in
@@ -40,4 +40,5 @@ set(GRAPHICS_PORTABLE_TESTS test_geometry test_frame_pacing test_draw_operation 
     test_fill_style test_text_metrics test_key_state test_mouse_buttons
     test_colors test_line_style test_primitives test_window_close test_thread_safety
     test_keyboard test_start_state test_active_page test_screen_refresh
-    test_window_registry test_window_limits test_text_output)
+    test_window_registry test_window_limits test_text_output
+    test_painting)

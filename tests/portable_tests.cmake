@@ -16,7 +16,7 @@
 # Windows child program; the native side of the behaviour is named):
 # - test_gdi_objects: the pens, brushes and regions the pages' device
 #   contexts hold, and their release.
-# - test_fonts, test_text_smoothing: GDI's fonts and text pixels (natively
+# - test_fonts: GDI's font requests and the font the pages hold (natively
 #   test_sdl2_text and the shared test_text_metrics and test_text_sizes).
 # - test_page_lock: the Win32 page lock.
 # - test_mouse, test_mouse_input: mouse messages sent to the window procedure
@@ -41,4 +41,4 @@ set(GRAPHICS_PORTABLE_TESTS test_geometry test_frame_pacing test_draw_operation 
     test_colors test_line_style test_primitives test_window_close test_thread_safety
     test_keyboard test_start_state test_active_page test_screen_refresh
     test_window_registry test_window_limits test_text_output
-    test_painting)
+    test_painting test_text_smoothing)

@@ -2,7 +2,6 @@
 // and the user's keys, clicks and close requests sent through the server.
 #include "support/window_io.h"
 
-#include <map>
 #include <mutex>
 #include <stdexcept>
 
@@ -26,15 +25,14 @@ unsigned long x_window(WindowState& state) {
 }
 
 // The posting calls come from any thread: they have a connection of their
-// own, one caller at a time, and find each window once.
+// own, one caller at a time. The window is looked up by title each time:
+// a test may open another window of the same title after closing one.
 struct Poster {
     std::mutex mutex;
     XDisplay x;
-    std::map<std::string, unsigned long> windows;
 
     unsigned long window_of(WindowState& state) {
-        unsigned long& window = windows[state.title];
-        if (!window && x.open()) window = x.find_window(state.title);
+        const unsigned long window = x.open() ? x.find_window(state.title) : 0;
         if (!window) throw std::runtime_error("no X window titled " + state.title);
         return window;
     }

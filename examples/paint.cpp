@@ -62,7 +62,7 @@ int main() {
     bool drawing = false;
     int last_x = 0, last_y = 0;
     bool c_down = false, s_down = false;
-    while (!key_down(GRAPHICS_KEY_ESCAPE)) {
+    while (!key_pressed(GRAPHICS_KEY_ESCAPE)) {
         int x, y;
         // Left presses: in the bar they choose a colour, below it they start a stroke.
         while (get_mouse_click(MOUSE_LEFT_DOWN, &x, &y)) {

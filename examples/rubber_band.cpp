@@ -43,7 +43,7 @@ int main() {
 
     bool dragging = false;
     int start_x = 0, start_y = 0, end_x = 0, end_y = 0;
-    while (!key_down(GRAPHICS_KEY_ESCAPE)) {
+    while (!key_pressed(GRAPHICS_KEY_ESCAPE)) {
         int x, y;
         if (!dragging && get_mouse_click(MOUSE_LEFT_DOWN, &x, &y)) {
             dragging = true;

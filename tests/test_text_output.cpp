@@ -281,6 +281,16 @@ TEST_F(TextOutput, EmptyStringDrawsNothingButRepaintsTheWholeShownPage) {
         draw_text_at(20, 20, "");
 #endif
         EXPECT_EQ(whole_page(state, active), before) << "the empty string drew";
+#ifndef _WIN32
+        // Natively the X server's expose events repaint from the visual page
+        // whenever they come, so the screen cannot show that no repaint was
+        // asked for; the memory backend's count of repaints shows it
+        // (tests/core).
+        if (double_buffer) {
+            close_window(number_);
+            continue;
+        }
+#endif
         if (double_buffer)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a repaint would be there
         else

@@ -162,6 +162,19 @@ TEST_F(MemoryBackend, FlipsAndRefreshesReachTheScreenSide) {
     EXPECT_EQ(memory_pages_shown(-5), -1);
 }
 
+// The empty string draws nothing, but on the shown page with automatic
+// refresh it asks for a repaint of the whole page, as drawing there does;
+// without automatic refresh it asks for none.
+TEST_F(MemoryBackend, TheEmptyStringRepaintsOnlyWithAutomaticRefresh) {
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "automatic refresh" : "no automatic refresh");
+        set_auto_refresh(automatic);
+        const int queued = memory_repaints_queued(window_);
+        draw_text_at(20, 20, "");
+        EXPECT_EQ(memory_repaints_queued(window_), queued + (automatic ? 1 : 0));
+    }
+}
+
 // The core owns the record: a hold taken while the window is open keeps the
 // record and the backend's part after close_window, and the last hold, let
 // go on another thread, frees both. Under the sanitizers a read after an

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -20,20 +21,14 @@ namespace {
 // Frames of auto refresh and expose repaints: at most one a window per this
 // many milliseconds.
 constexpr double repaint_interval_ms = 15;
-// How long the event thread sleeps in SDL's wait when nothing happens.
-constexpr int idle_wait_ms = 5;
+// The longest the event thread sleeps between two readings of SDL's events
+// when no task or repaint wakes it sooner.
+constexpr int idle_wait_ms = 2;
 
 struct Task {
     const std::function<void()>* work;
     bool done;
 };
-
-// Held while another thread wakes the event thread and while the event
-// thread destroys a window. SDL wakes a waiting thread by sending an event to
-// one of its windows; a wake aimed at a window the event thread destroys at
-// that moment fails on the display server (a closed window gets an event),
-// so the two never overlap: a wake's event has gone out before a window goes.
-std::mutex wake_lock;
 
 class EventThread {
 public:
@@ -47,22 +42,24 @@ public:
     const std::string& failure() const { return failure_; }
     bool on_this_thread() const { return std::this_thread::get_id() == id_; }
 
+    // Tasks and repaints wake the event thread through a condition of its
+    // own: an SDL event sent from another thread wakes it only after a
+    // round trip through the display server.
     void run_task(const std::function<void()>& work) {
         Task task{&work, false};
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            tasks_.push_back(&task);
-        }
-        wake();
         std::unique_lock<std::mutex> hold(lock_);
+        tasks_.push_back(&task);
+        woken_ = true;
+        turn_.notify_one();
         finished_.wait(hold, [&task] { return task.done; });
     }
 
     void wake() {
-        SDL_Event event{};
-        event.type = wake_event_;
-        const std::lock_guard<std::mutex> hold(wake_lock);
-        SDL_PushEvent(&event);
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            woken_ = true;
+        }
+        turn_.notify_one();
     }
 
     // Event thread only.
@@ -83,7 +80,6 @@ private:
             failure_ = SDL_GetError();
             outcome = Start::failed;
         } else {
-            wake_event_ = SDL_RegisterEvents(1);
             SDL_StartTextInput();
         }
         {
@@ -98,12 +94,13 @@ private:
         for (;;) {
             run_tasks();
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, idle_wait_ms)) {
-                handle(event);
-                while (SDL_PollEvent(&event)) handle(event);
-            }
+            while (SDL_PollEvent(&event)) handle(event);
             run_tasks();
             repaint_windows();
+            std::unique_lock<std::mutex> hold(lock_);
+            turn_.wait_for(hold, std::chrono::milliseconds(idle_wait_ms),
+                           [this] { return woken_; });
+            woken_ = false;
         }
     }
 
@@ -187,11 +184,15 @@ private:
             WindowPlatform& platform = *state.platform;
             if (!platform.repaint_wanted.load()) continue;
             if (now - platform.last_repaint_ms < repaint_interval_ms) continue;
-            const LockedPage page(state, PageChoice::visual, 0);
-            if (!page.held()) continue;
-            platform.repaint_wanted = false;
-            platform.last_repaint_ms = now;
-            present_page(state, page.memory());
+            {
+                // The page is held while it is copied, not while it is shown.
+                const LockedPage page(state, PageChoice::visual, 0);
+                if (!page.held()) continue;
+                platform.repaint_wanted = false;
+                platform.last_repaint_ms = now;
+                if (!update_texture(state, page.memory())) continue;
+            }
+            show_texture(state);
         }
     }
 
@@ -199,9 +200,10 @@ private:
     std::mutex lock_;
     std::condition_variable started_;
     std::condition_variable finished_;
+    std::condition_variable turn_;  // a task or a repaint is waiting
+    bool woken_ = false;
     Start state_ = Start::starting;
     std::string failure_;
-    std::uint32_t wake_event_ = 0;
     std::deque<Task*> tasks_;
 };
 
@@ -259,19 +261,25 @@ void destroy_sdl_window(WindowState& state) {
     event_thread().windows.erase(platform.window_id);
     if (platform.texture) SDL_DestroyTexture(platform.texture);
     if (platform.renderer) SDL_DestroyRenderer(platform.renderer);
-    if (platform.window) {
-        const std::lock_guard<std::mutex> hold(wake_lock);
-        SDL_DestroyWindow(platform.window);
-    }
+    if (platform.window) SDL_DestroyWindow(platform.window);
     platform.texture = nullptr;
     platform.renderer = nullptr;
     platform.window = nullptr;
 }
 
-void present_page(WindowState& state, const PageMemory& page) {
+bool update_texture(WindowState& state, const PageMemory& page) {
     WindowPlatform& platform = *state.platform;
-    if (!platform.texture || !page.pixels) return;
+    if (!platform.texture || !page.pixels) return false;
     SDL_UpdateTexture(platform.texture, nullptr, page.pixels, page.stride * 4);
+    return true;
+}
+
+void show_texture(WindowState& state) {
+    WindowPlatform& platform = *state.platform;
     SDL_RenderCopy(platform.renderer, platform.texture, nullptr, nullptr);
     SDL_RenderPresent(platform.renderer);
+}
+
+void present_page(WindowState& state, const PageMemory& page) {
+    if (update_texture(state, page)) show_texture(state);
 }

@@ -16,6 +16,7 @@
 
 #include "bench_clock.h"
 #include "raw_page.h"
+#include "backends/win32/gdi_fonts.h"
 #include "core/fonts.h"
 #include "graphics.h"
 
@@ -28,7 +29,7 @@ volatile long sink = 0;  // keeps the answers from being optimised away
 
 // The font of text style (4, 0, size), as the library asks for it.
 HFONT make_font(int char_size) {
-    const FontRequest request = font_request_for(4, 0, char_size, 1, 1, 1, 1);
+    const GdiFont request = gdi_font_for(font_request_for(4, 0, char_size, 1, 1, 1, 1));
     return CreateFontA(request.height, request.width, request.escapement, request.orientation,
                        request.weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, request.pitch_and_family,
@@ -230,7 +231,7 @@ int main(int argc, char** argv) {
             sink += text_width("S");
         }));
     row("CreateFontA (new style) + select + extent + select back + delete", per_call([&](int) {
-            const FontRequest request = font_request_for(4, 4 * ++turns, 2, 1, 1, 1, 1);
+            const GdiFont request = gdi_font_for(font_request_for(4, 4 * ++turns, 2, 1, 1, 1, 1));
             HFONT font = CreateFontA(request.height, request.width, request.escapement,
                                      request.orientation, request.weight, 0, 0, 0,
                                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,

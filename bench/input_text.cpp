@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "backends/win32/gdi_fonts.h"
 #include "core/fonts.h"
 #include "bench_clock.h"
 #include "raw_page.h"
@@ -57,7 +58,7 @@ void compare(const char* name, const char* raw_name, Library library, Raw raw, d
 }
 
 HFONT make_font(int font, int char_size) {
-    const FontRequest request = font_request_for(font, 0, char_size, 1, 1, 1, 1);
+    const GdiFont request = gdi_font_for(font_request_for(font, 0, char_size, 1, 1, 1, 1));
     return CreateFontA(request.height, request.width, request.escapement, request.orientation,
                        request.weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, request.pitch_and_family,

@@ -17,6 +17,7 @@
 #include "bench_clock.h"
 #include "raw_page.h"
 #include "graphics.h"
+#include "backends/win32/gdi_fonts.h"
 #include "core/fonts.h"
 #include "core/library_lock.h"
 #include "core/library_state.h"
@@ -132,7 +133,7 @@ HBRUSH make_pattern_brush() {
 }
 
 HFONT make_font(int font, int char_size) {
-    const FontRequest request = font_request_for(font, 0, char_size, 1, 1, 1, 1);
+    const GdiFont request = gdi_font_for(font_request_for(font, 0, char_size, 1, 1, 1, 1));
     return CreateFontA(request.height, request.width, request.escapement, request.orientation,
                        request.weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, request.pitch_and_family,

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "backends/win32/gdi_fonts.h"
 #include "core/fonts.h"
 #include "bench_clock.h"
 #include "raw_page.h"
@@ -102,7 +103,7 @@ struct RawPage {
         // size 1: the same GDI work on both sides.
         LOGBRUSH pen_brush{BS_SOLID, RGB(0xFF, 0xFF, 0xFF), 0};
         pen = static_cast<HPEN>(ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &pen_brush, 0, nullptr));
-        const FontRequest request = font_request_for(0, 0, 1, 1, 1, 1, 1);
+        const GdiFont request = gdi_font_for(font_request_for(0, 0, 1, 1, 1, 1, 1));
         font = CreateFontA(request.height, request.width, request.escapement,
                            request.orientation, request.weight, 0, 0, 0, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

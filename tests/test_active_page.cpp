@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "backends/win32/gdi_fonts.h"
 #include "core/fonts.h"
 #include "graphics.h"
 #include "support/test_support.h"
@@ -70,7 +71,7 @@ TEST_F(ActivePage, AnyActivePageDrawsWithThePenBrushAndFontOfTheState) {
         EXPECT_EQ(brush.lbStyle, static_cast<UINT>(BS_PATTERN));
         LOGFONTA font{};
         ASSERT_GT(GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof font, &font), 0);
-        const FontRequest request = font_request_for(4, 0, 2, 1, 1, 1, 1);
+        const GdiFont request = gdi_font_for(font_request_for(4, 0, 2, 1, 1, 1, 1));
         EXPECT_EQ(font.lfHeight, request.height);
         EXPECT_STREQ(font.lfFaceName, request.face_name);
         EXPECT_EQ(GetTextColor(dc), 0x8080FFu);

@@ -9,11 +9,13 @@
 
 #include "graphics.h"
 #include "support/test_support.h"
+#include "backends/win32/gdi_fonts.h"
 #include "core/fonts.h"
 
 namespace {
 
-// What CreateFontA is expected to receive (and a page to report back).
+// What CreateFontA is expected to receive (and a page to report back): the
+// core's request for the style as this backend asks for it.
 struct ExpectedFont {
     int height;
     int width;
@@ -83,8 +85,8 @@ const StyleCase request_only_cases[] = {
 
 void expect_request(const StyleCase& c) {
     SCOPED_TRACE(c.what);
-    const FontRequest r = font_request_for(c.font, c.direction, c.char_size, c.mult_x,
-                                           c.div_x, c.mult_y, c.div_y);
+    const GdiFont r = gdi_font_for(font_request_for(c.font, c.direction, c.char_size, c.mult_x,
+                                                    c.div_x, c.mult_y, c.div_y));
     EXPECT_EQ(r.height, c.expected.height);
     EXPECT_EQ(r.width, c.expected.width);
     EXPECT_EQ(r.escapement, c.expected.escapement);

@@ -5,16 +5,7 @@
 #include <new>
 
 #include "core/bmp_format.h"
-
-namespace {
-
-constexpr std::uint32_t info_header_size = 40;
-
-void put_u32(unsigned char* at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
-}
-
-}  // namespace
+#include "core/byte_order.h"
 
 bool encode_bmp(const PixelImage& image, std::vector<unsigned char>& file) {
     file.clear();
@@ -23,25 +14,25 @@ bool encode_bmp(const PixelImage& image, std::vector<unsigned char>& file) {
     const auto height = static_cast<std::uint32_t>(image.height);
     const std::uint32_t row_bytes = dib_row_bytes(24, width);
     const std::uint64_t image_bytes = static_cast<std::uint64_t>(row_bytes) * height;
-    if (image_bytes > 0xFFFFFFFFu - 14 - info_header_size) return false;
+    if (image_bytes > 0xFFFFFFFFu - 14 - bmp_info_header_size) return false;
     const auto image_size = static_cast<std::uint32_t>(image_bytes);
     try {
-        file.assign(14 + info_header_size + image_size, 0);
+        file.assign(14 + bmp_info_header_size + image_size, 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const auto file_header = bmp_file_header(info_header_size, 0, image_size);
+    const auto file_header = bmp_file_header(bmp_info_header_size, 0, image_size);
     std::memcpy(file.data(), file_header.data(), file_header.size());
     unsigned char* info = file.data() + 14;
-    put_u32(info, info_header_size);
-    put_u32(info + 4, width);
-    put_u32(info + 8, height);  // positive: rows bottom to top
+    write_le32(info, bmp_info_header_size);
+    write_le32(info + 4, width);
+    write_le32(info + 8, height);  // positive: rows bottom to top
     info[12] = 1;               // planes
     info[14] = 24;              // bits per pixel; compression 0 (none)
-    put_u32(info + 20, image_size);
+    write_le32(info + 20, image_size);
     // The image's pixels are blue, green, red and an unused byte in memory:
     // the file takes the first three of each, bottom row first.
-    unsigned char* row = info + info_header_size;
+    unsigned char* row = info + bmp_info_header_size;
     const std::size_t image_row_bytes = static_cast<std::size_t>(width) * 4;
     for (int y = image.height - 1; y >= 0; --y, row += row_bytes) {
         const unsigned char* from = image.pixels.data() + static_cast<std::size_t>(y) * image_row_bytes;

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "core/byte_order.h"
+
 namespace {
 
-constexpr std::uint32_t info_header_size = 40;
 constexpr std::uint32_t rle8 = 1;  // biCompression of the run-length encodings
 constexpr std::uint32_t rle4 = 2;
 
@@ -26,16 +27,6 @@ std::int32_t read_i32(const void* bytes, std::size_t offset) {
     return value;
 }
 
-void put_u16(unsigned char* at, std::uint32_t value) {
-    at[0] = static_cast<unsigned char>(value & 0xFF);
-    at[1] = static_cast<unsigned char>((value >> 8) & 0xFF);
-}
-
-void put_u32(unsigned char* at, std::uint32_t value) {
-    put_u16(at, value & 0xFFFF);
-    put_u16(at + 2, value >> 16);
-}
-
 }  // namespace
 
 std::uint16_t dib_bit_count_for(std::uint16_t depth) {
@@ -51,7 +42,7 @@ std::uint32_t dib_row_bytes(std::uint32_t bit_count, std::uint32_t width) {
 
 std::uint16_t dib_color_count(const void* header) {
     std::uint16_t bit_count;
-    if (read_u32(header, 0) == info_header_size) {
+    if (read_u32(header, 0) == bmp_info_header_size) {
         const std::uint32_t used = read_u32(header, 32);  // biClrUsed
         if (used != 0) return static_cast<std::uint16_t>(used);
         bit_count = read_u16(header, 14);  // biBitCount
@@ -67,7 +58,7 @@ std::uint16_t dib_color_count(const void* header) {
 }
 
 std::uint16_t dib_palette_bytes(const void* header) {
-    const std::uint32_t entry = read_u32(header, 0) == info_header_size ? 4 : 3;
+    const std::uint32_t entry = read_u32(header, 0) == bmp_info_header_size ? 4 : 3;
     return static_cast<std::uint16_t>(dib_color_count(header) * entry);
 }
 
@@ -86,8 +77,8 @@ std::array<unsigned char, 14> bmp_file_header(std::uint32_t header_size,
     bytes[0] = 'B';
     bytes[1] = 'M';
     const std::uint32_t offset = 14 + header_size + palette_bytes;
-    put_u32(&bytes[2], offset + image_size);
-    put_u32(&bytes[10], offset);
+    write_le32(&bytes[2], offset + image_size);
+    write_le32(&bytes[10], offset);
     return bytes;
 }
 

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// Bytes of the info header the library writes and reads pixels after.
+constexpr std::uint32_t bmp_info_header_size = 40;
+
 // Result codes of writing a BMP file.
 constexpr std::uint16_t bmp_written = 0;
 constexpr std::uint16_t bmp_lock_failed = 3;          // the block could not be locked

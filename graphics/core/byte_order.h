@@ -1,5 +1,5 @@
-// Reading little- and big-endian integers from bytes whose bounds the caller
-// has already checked.
+// Reading and writing little- and big-endian integers in bytes whose bounds
+// the caller has already checked.
 #ifndef GRAPHICS_CORE_BYTE_ORDER_H
 #define GRAPHICS_CORE_BYTE_ORDER_H
 
@@ -25,6 +25,16 @@ inline std::int32_t read_le32_signed(const unsigned char* p) {
 inline std::uint32_t read_be32(const unsigned char* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
            (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+inline void write_le16(unsigned char* p, std::uint32_t value) {
+    p[0] = static_cast<unsigned char>(value & 0xFF);
+    p[1] = static_cast<unsigned char>((value >> 8) & 0xFF);
+}
+
+inline void write_le32(unsigned char* p, std::uint32_t value) {
+    write_le16(p, value & 0xFFFF);
+    write_le16(p + 2, value >> 16);
 }
 
 #endif

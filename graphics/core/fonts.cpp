@@ -7,18 +7,18 @@
 #include "core/library_state.h"
 #include "graphics.h"
 
-const FontFace font_table[font_count] = {
-    {"Console", font_weight_bold, fixed_pitch | family_any},
-    {"Times New Roman", font_weight_normal, variable_pitch | family_roman},
-    {"Small Fonts", font_weight_normal, variable_pitch | family_modern},
-    {"MS Sans Serif", font_weight_normal, variable_pitch | family_any},
-    {"Arial", font_weight_normal, variable_pitch | family_swiss},
-    {"Script", font_weight_normal, variable_pitch | family_script},
-    {"Times New Roman", font_weight_normal, variable_pitch | family_any},
-    {"Script", font_weight_normal, variable_pitch | family_script},
-    {"Courier New", font_weight_normal, variable_pitch | family_any},
-    {"Times New Roman", font_weight_normal, variable_pitch | family_any},
-    {"Courier New Bold", font_weight_bold, variable_pitch | family_any},
+const FontLook font_looks[font_count] = {
+    {FontWeight::bold, FontPitch::fixed, FontFamily::any},         // 0: the console font
+    {FontWeight::normal, FontPitch::variable, FontFamily::roman},  // 1
+    {FontWeight::normal, FontPitch::variable, FontFamily::modern}, // 2: the small font
+    {FontWeight::normal, FontPitch::variable, FontFamily::any},    // 3
+    {FontWeight::normal, FontPitch::variable, FontFamily::swiss},  // 4
+    {FontWeight::normal, FontPitch::variable, FontFamily::script}, // 5
+    {FontWeight::normal, FontPitch::variable, FontFamily::any},    // 6
+    {FontWeight::normal, FontPitch::variable, FontFamily::script}, // 7
+    {FontWeight::normal, FontPitch::variable, FontFamily::any},    // 8
+    {FontWeight::normal, FontPitch::variable, FontFamily::any},    // 9
+    {FontWeight::bold, FontPitch::variable, FontFamily::any},      // 10
 };
 
 namespace {
@@ -84,13 +84,17 @@ FontRequest font_request_for(int font, int direction, int char_size, int mult_x,
         factor_y = whole_factor(mult_y, div_y);
     }
     const CharCell cell = font_size_table[font * char_size_count + size];
-    const FontFace& face = font_table[font];
-    // Tenths of a degree; formed in 64 bits so that any direction is defined.
-    const long long escapement = static_cast<long long>(direction) * 900;
-    const long long orientation = static_cast<long long>(direction & 1) * 900;
-    return FontRequest{scaled(cell.height, factor_y), scaled(cell.width, factor_x),
-                       static_cast<int>(escapement), static_cast<int>(orientation),
-                       face.weight, face.pitch_and_family, face.face_name};
+    const FontLook& look = font_looks[font];
+    FontRequest request{};
+    request.font = font;
+    request.height = scaled(cell.height, factor_y);
+    request.width = scaled(cell.width, factor_x);
+    request.direction = direction;
+    request.letter_turns = direction & 1;
+    request.weight = look.weight;
+    request.pitch = look.pitch;
+    request.family = look.family;
+    return request;
 }
 
 void set_text_style(int font, int direction, int char_size) {

@@ -1,6 +1,7 @@
 // The eleven numbered fonts, their sizes, and the font request a text style
-// makes. Weights and pitch-and-family values are numbered as the platform's
-// font requests number them.
+// makes, in the core's own terms: a weight, a pitch and a family for each
+// font, and cells in pixels. The faces that stand for the fonts, and the
+// numbers a window system gives these terms, belong to each backend.
 #ifndef GRAPHICS_CORE_FONTS_H
 #define GRAPHICS_CORE_FONTS_H
 
@@ -8,22 +9,22 @@
 constexpr int font_count = 11;
 constexpr int char_size_count = 11;
 
-constexpr int font_weight_normal = 400;
-constexpr int font_weight_bold = 700;
-constexpr unsigned char fixed_pitch = 1;
-constexpr unsigned char variable_pitch = 2;
-constexpr unsigned char family_any = 0x00;
-constexpr unsigned char family_roman = 0x10;
-constexpr unsigned char family_swiss = 0x20;
-constexpr unsigned char family_modern = 0x30;
-constexpr unsigned char family_script = 0x40;
+enum class FontWeight { normal, bold };
+// Fixed: every letter as wide as the next; variable: each its own width.
+enum class FontPitch { fixed, variable };
+// The kind of face a font asks for where its own face is missing: any, with
+// serifs (roman), without (swiss), plain strokes of even width (modern), or
+// joined handwriting (script).
+enum class FontFamily { any, roman, swiss, modern, script };
 
-struct FontFace {
-    const char* face_name;
-    int weight;
-    unsigned char pitch_and_family;
+// How a numbered font looks, whatever face a backend gives it.
+struct FontLook {
+    FontWeight weight;
+    FontPitch pitch;
+    FontFamily family;
 };
-extern const FontFace font_table[font_count];
+// Indexed by font number.
+extern const FontLook font_looks[font_count];
 
 struct CharCell {
     int width;
@@ -32,15 +33,23 @@ struct CharCell {
 // Entry font * 11 + size: the character cell of a font at a size number.
 extern const CharCell font_size_table[font_count * char_size_count];
 
-// Everything CreateFontA is given for a text style.
+// What a text style asks of a backend's font. Sizes are in pixels: a
+// positive height is the character cell's, a negative one the letters' own
+// (the em), 0 leaves it to the face; a width is the average character's, 0
+// leaves it to the face's own proportions.
 struct FontRequest {
+    int font;  // 0..10: the face a backend gives the font
     int height;
     int width;
-    int escapement;
-    int orientation;
-    int weight;
-    unsigned char pitch_and_family;
-    const char* face_name;
+    // Quarter turns anticlockwise of the line of writing: the direction of
+    // the text style, as it was given.
+    int direction;
+    // Quarter turns anticlockwise of each letter: 1 for an odd direction
+    // (negative ones too), 0 for an even one.
+    int letter_turns;
+    FontWeight weight;
+    FontPitch pitch;
+    FontFamily family;
 };
 
 // The font request for a valid font (0..10) and size (0..10); multipliers and

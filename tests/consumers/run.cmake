@@ -24,10 +24,12 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 if(NOT DEFINED EXE_SUFFIX)
   set(EXE_SUFFIX .exe)
 endif()
-# CONFIG: the configuration the consumers build (Release unless given; the
-# native suite builds Debug, which compiles the library's sources faster).
+# CONFIG: the configuration the consumers build (Debug unless given: it
+# compiles the library's sources fastest, and what is tested here, the
+# recipes, their link options and the exports, is the same in every
+# configuration).
 if(NOT CONFIG)
-  set(CONFIG Release)
+  set(CONFIG Debug)
 endif()
 # INSTALL_CONFIG: the configuration of this build, which is installed.
 if(NOT INSTALL_CONFIG)
@@ -50,9 +52,14 @@ function(run)
 endfunction()
 
 # configure_and_build(SOURCE BINARY ARGS...): a CMake project with this
-# build's generator and toolchain.
+# build's generator and toolchain. The library's sources are compiled in
+# unity batches (a few files per compiler run), which takes a fifth of the
+# time of one run per file: these builds test the recipes, not each file on
+# its own, which the suites' own builds compile. So no two of the library's
+# files may define the same name in an anonymous namespace.
 function(configure_and_build source binary)
-  set(args -S ${source} -B ${binary} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${CONFIG} ${ARGN})
+  set(args -S ${source} -B ${binary} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${CONFIG}
+           -DCMAKE_UNITY_BUILD=ON ${ARGN})
   if(TOOLCHAIN_FILE)
     list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
   endif()

@@ -1,7 +1,5 @@
 #include "backends/win32/drawing_objects.h"
 
-#include <cstring>
-
 #include "core/colors.h"
 #include "core/fill_style.h"
 #include "core/fonts.h"
@@ -9,15 +7,9 @@
 #include "core/text.h"
 #include "backends/win32/draw_operation.h"
 #include "core/text_smoothing.h"
+#include "backends/win32/gdi_fonts.h"
 #include "backends/win32/gdi_numbers.h"
 #include "backends/win32/platform_window.h"
-
-static_assert(font_weight_normal == FW_NORMAL && font_weight_bold == FW_BOLD &&
-                  fixed_pitch == FIXED_PITCH && variable_pitch == VARIABLE_PITCH &&
-                  family_any == FF_DONTCARE && family_roman == FF_ROMAN &&
-                  family_swiss == FF_SWISS && family_modern == FF_MODERN &&
-                  family_script == FF_SCRIPT,
-              "font weights and families are numbered as the platform's");
 
 namespace {
 
@@ -52,13 +44,6 @@ HGDIOBJ make_brush(const WindowState& state) {
     if (state.stock_brush) return GetStockObject(WHITE_BRUSH);
     return make_fill_brush(state.fill_style, colorref_of(state.fill_rgb),
                            colorref_of(state.fill_background_rgb));
-}
-
-bool same_request(const FontRequest& a, const FontRequest& b) {
-    return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
-           a.orientation == b.orientation && a.weight == b.weight &&
-           a.pitch_and_family == b.pitch_and_family &&
-           std::strcmp(a.face_name, b.face_name) == 0;
 }
 
 bool font_in_use(const WindowPlatform& platform, HGDIOBJ font) {
@@ -101,14 +86,14 @@ void release_measuring_dc(CachedFont& kept) {
 // The font of the record's text style: the cached one when the style was
 // used before, otherwise a new one, kept in the cache.
 HGDIOBJ make_font(WindowPlatform& platform, const WindowState& state) {
-    const FontRequest request = font_request_for(
+    const GdiFont request = gdi_font_for(font_request_for(
         state.font, state.text_direction, state.char_size, state.user_char_mult_x,
-        state.user_char_div_x, state.user_char_mult_y, state.user_char_div_y);
+        state.user_char_div_x, state.user_char_mult_y, state.user_char_div_y));
     const bool crisp = text_is_crisp(state);
     FontCache& cache = platform.fonts;
     ++cache.clock;
     for (int i = 0; i < cache.count; ++i) {
-        if (!same_request(cache.entries[i].request, request) || cache.entries[i].crisp != crisp)
+        if (!same_gdi_font(cache.entries[i].request, request) || cache.entries[i].crisp != crisp)
             continue;
         cache.entries[i].last_use = cache.clock;
         return cache.entries[i].font;

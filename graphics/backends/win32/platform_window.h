@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "core/window_state.h"
-#include "core/fonts.h"
+#include "backends/win32/gdi_fonts.h"
 #include "backends/win32/input_state.h"
 #include "backends/win32/key_queue.h"
 #include "backends/win32/mouse_events.h"
@@ -39,7 +39,7 @@ struct DrawingObjects {
 // why text is measured there: docs/design.md, "Measuring text").
 constexpr int font_cache_size = 16;
 struct CachedFont {
-    FontRequest request{};
+    GdiFont request{};  // what the font was made from
     bool crisp = false;  // made without anti-aliasing
     HGDIOBJ font = nullptr;
     HDC dc = nullptr;

@@ -131,15 +131,18 @@ i64 thin_line(const Target& target, std::uint32_t pixel, i64 x1, i64 y1, i64 x2,
     std::uint32_t* const pixels = target.page.pixels;
     const DrawOperation operation = target.page.operation;
     if (!dashes && operation == DrawOperation::copy) {
-        // The common line: a store a step, and the minor step taken without
-        // a branch (it follows the slope, which no predictor learns).
+        // The common line: a store a step, and the minor step chosen by
+        // conditional moves on an error kept below 0 (a branch on it follows
+        // the slope, which a predictor learns only for lines it sees again).
+        const i64 step_m = static_cast<i64>(two_m), step_n = static_cast<i64>(two_n);
+        i64 below = static_cast<i64>(error) - step_n;
         for (i64 k = first; k <= last; ++k) {
             pixels[at] = pixel;
-            at += major_step;
-            error += two_m;
-            const u64 over = error >= two_n ? ~u64{0} : 0;
-            error -= two_n & over;
-            at += minor_step & static_cast<std::ptrdiff_t>(over);
+            below += step_m;
+            const std::ptrdiff_t next = at + major_step;
+            const bool over = below >= 0;
+            at = over ? next + minor_step : next;
+            below = over ? below - step_n : below;
         }
         return s.n;
     }

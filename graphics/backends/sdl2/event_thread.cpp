@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -21,14 +20,20 @@ namespace {
 // Frames of auto refresh and expose repaints: at most one a window per this
 // many milliseconds.
 constexpr double repaint_interval_ms = 15;
-// The longest the event thread sleeps between two readings of SDL's events
-// when no task or repaint wakes it sooner.
-constexpr int idle_wait_ms = 2;
+// How long the event thread sleeps in SDL's wait when nothing happens.
+constexpr int idle_wait_ms = 5;
 
 struct Task {
     const std::function<void()>* work;
     bool done;
 };
+
+// Held while another thread wakes the event thread and while the event
+// thread destroys a window. SDL wakes a waiting thread by sending an event to
+// one of its windows; a wake aimed at a window the event thread destroys at
+// that moment fails on the display server (a closed window gets an event),
+// so the two never overlap: a wake's event has gone out before a window goes.
+std::mutex wake_lock;
 
 class EventThread {
 public:
@@ -42,24 +47,22 @@ public:
     const std::string& failure() const { return failure_; }
     bool on_this_thread() const { return std::this_thread::get_id() == id_; }
 
-    // Tasks and repaints wake the event thread through a condition of its
-    // own: an SDL event sent from another thread wakes it only after a
-    // round trip through the display server.
     void run_task(const std::function<void()>& work) {
         Task task{&work, false};
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            tasks_.push_back(&task);
+        }
+        wake();
         std::unique_lock<std::mutex> hold(lock_);
-        tasks_.push_back(&task);
-        woken_ = true;
-        turn_.notify_one();
         finished_.wait(hold, [&task] { return task.done; });
     }
 
     void wake() {
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            woken_ = true;
-        }
-        turn_.notify_one();
+        SDL_Event event{};
+        event.type = wake_event_;
+        const std::lock_guard<std::mutex> hold(wake_lock);
+        SDL_PushEvent(&event);
     }
 
     // Event thread only.
@@ -80,6 +83,7 @@ private:
             failure_ = SDL_GetError();
             outcome = Start::failed;
         } else {
+            wake_event_ = SDL_RegisterEvents(1);
             SDL_StartTextInput();
         }
         {
@@ -94,13 +98,12 @@ private:
         for (;;) {
             run_tasks();
             SDL_Event event;
-            while (SDL_PollEvent(&event)) handle(event);
+            if (SDL_WaitEventTimeout(&event, idle_wait_ms)) {
+                handle(event);
+                while (SDL_PollEvent(&event)) handle(event);
+            }
             run_tasks();
             repaint_windows();
-            std::unique_lock<std::mutex> hold(lock_);
-            turn_.wait_for(hold, std::chrono::milliseconds(idle_wait_ms),
-                           [this] { return woken_; });
-            woken_ = false;
         }
     }
 
@@ -200,10 +203,9 @@ private:
     std::mutex lock_;
     std::condition_variable started_;
     std::condition_variable finished_;
-    std::condition_variable turn_;  // a task or a repaint is waiting
-    bool woken_ = false;
     Start state_ = Start::starting;
     std::string failure_;
+    std::uint32_t wake_event_ = 0;
     std::deque<Task*> tasks_;
 };
 
@@ -261,7 +263,10 @@ void destroy_sdl_window(WindowState& state) {
     event_thread().windows.erase(platform.window_id);
     if (platform.texture) SDL_DestroyTexture(platform.texture);
     if (platform.renderer) SDL_DestroyRenderer(platform.renderer);
-    if (platform.window) SDL_DestroyWindow(platform.window);
+    if (platform.window) {
+        const std::lock_guard<std::mutex> hold(wake_lock);
+        SDL_DestroyWindow(platform.window);
+    }
     platform.texture = nullptr;
     platform.renderer = nullptr;
     platform.window = nullptr;

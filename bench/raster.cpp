@@ -16,6 +16,7 @@
 #include <vector>
 #include <algorithm>
 
+#include "core/image_combine.h"
 #include "core/raster/raster.h"
 #include "core/backend.h"
 
@@ -258,6 +259,56 @@ void against_gdi() {
     DeleteObject(bitmap);
 }
 
+// Blits: the rows of a 32-bit image combined into the page's rows, as
+// put_image does once it has clipped, against BitBlt from a memory DC that
+// holds the image as a DIB section, both into the same 640 x 480 page.
+void blits_against_gdi() {
+    const int width = 640, height = 480;
+    HBITMAP page_bitmap = make_raw_page_bitmap(width, height);
+    HDC page_dc = CreateCompatibleDC(nullptr);
+    SelectObject(page_dc, page_bitmap);
+    DIBSECTION section{};
+    GetObject(page_bitmap, sizeof section, &section);
+    auto* page = static_cast<std::uint32_t*>(section.dsBm.bmBits);
+
+    std::printf("Blits: the raster's rows against BitBlt on the same pixels, into a 640 x 480 "
+                "page (microseconds per call; goal: ratio at most 1):\n\n"
+                "| operation | raster | GDI | ratio |\n|---|---:|---:|---:|\n");
+    const struct {
+        const char* name;
+        PutOperation operation;
+        DWORD rop;
+    } operations[] = {{"copy", PutOperation::copy, SRCCOPY},
+                      {"XOR", PutOperation::exclusive_or, SRCINVERT}};
+    for (const int side : {32, 64, 256}) {
+        HBITMAP image_bitmap = make_raw_page_bitmap(side, side);
+        HDC image_dc = CreateCompatibleDC(nullptr);
+        SelectObject(image_dc, image_bitmap);
+        DIBSECTION image_section{};
+        GetObject(image_bitmap, sizeof image_section, &image_section);
+        auto* image = static_cast<std::uint32_t*>(image_section.dsBm.bmBits);
+        for (int i = 0; i < side * side; ++i) image[i] = static_cast<std::uint32_t>(i) * 2654435761u;
+        const int batch = side <= 64 ? 2000 : 200;
+        for (const auto& op : operations) {
+            const RowCombiner combine = row_combiner(op.operation);
+            const std::string name = "image " + std::to_string(side) + " x " +
+                                     std::to_string(side) + ", " + op.name;
+            row(name,
+                per_call(batch, [&] {
+                    for (int y = 0; y < side; ++y)
+                        combine(page + static_cast<size_t>(y + 7) * width + 9,
+                                image + static_cast<size_t>(y) * side, side, 0);
+                }),
+                per_call(batch, [&] { BitBlt(page_dc, 9, 7, side, side, image_dc, 0, 0, op.rop); }));
+        }
+        DeleteDC(image_dc);
+        DeleteObject(image_bitmap);
+    }
+    std::printf("\n");
+    DeleteDC(page_dc);
+    DeleteObject(page_bitmap);
+}
+
 #endif
 
 }  // namespace
@@ -268,6 +319,7 @@ int main(int argc, char** argv) {
     whole_page_xor_against_loop();
 #ifdef _WIN32
     against_gdi();
+    blits_against_gdi();
 #else
     shapes_alone();
 #endif

@@ -13,7 +13,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" cups printer-driver-cups-pdf poppler-utils
 tree=$root/build/native-sdl2
 flags=()
+leave_out=()
 if [ "${SANITIZE:-}" = thread ]; then
+  # The consumer programs are built without the sanitizer and cannot link
+  # to a library built with it; they test recipes, not threads.
+  leave_out=(-E '^test_sdl2_consumer_')
   tree=$root/build/native-sdl2-tsan
   tsan="-fsanitize=thread -fno-omit-frame-pointer"
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS=$tsan"
@@ -44,4 +48,4 @@ cd "$tree"
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
 export SDL_FRAMEBUFFER_ACCELERATION=${SDL_FRAMEBUFFER_ACCELERATION:-0}
 # The windows share one screen: one test program at a time.
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^test_sdl2_' "$@"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -R '^test_sdl2_' "${leave_out[@]}" "$@"

@@ -12,28 +12,33 @@
 # tests (test_bmp_decode, test_png_rows, test_bmp_suite) run natively
 # through tests/core.
 #
-# Windows-only, and why:
-# - GDI state and text: test_active_page, test_colors, test_gdi_objects,
-#   test_line_style, test_primitives, test_screen_refresh, test_start_state
-#   (pens, brushes, clip regions, text colours and positions of the pages'
-#   device contexts), test_fonts, test_text_output, test_text_smoothing
-#   (GDI's text pixels; the native text has test_sdl2_text*), test_page_lock
-#   and test_painting (the Win32 page lock, paint messages).
-# - Window messages and handles: test_keyboard, test_mouse, test_mouse_input
-#   (mostly input sent as Win32 messages; real keys and clicks are in the
-#   shared test_key_state, test_key_waiting, test_events and
-#   test_mouse_buttons, and in test_sdl2_input), test_thread_safety
-#   (messages posted from many threads at once), test_window_frame (frame
-#   hit tests), test_window_close and test_window_registry (the registry's
-#   window handles), test_window_limits and test_window_lifetime (child
-#   programs of tests/programs).
-# - Dialogs, the system menu and Windows files: test_error_box, test_print,
-#   test_save_image, test_image_files, test_demo (the native side has
+# Windows-only, one reason each (what they check is Win32's own, or needs a
+# Windows child program; the native side of the behaviour is named):
+# - test_gdi_objects: the pens, brushes and regions the pages' device
+#   contexts hold, and their release.
+# - test_fonts: GDI's font requests and the font the pages hold (natively
+#   test_sdl2_text and the shared test_text_metrics and test_text_sizes).
+# - test_page_lock: the Win32 page lock.
+# - test_mouse, test_mouse_input: mouse messages sent to the window procedure
+#   (16-bit packing, kinds outside the ten, the double-click answer); real
+#   clicks are in the shared test_mouse_buttons and test_events and in
+#   test_sdl2_input.
+# - test_window_frame: the frame's hit tests and sizes.
+# - test_window_lifetime: child programs of tests/programs built for
+#   Windows (foreign window handles, read_key while another thread closes,
+#   exit with busy window threads).
+# - test_error_box: the system's error box and the reasons Win32 gives.
+# - test_print, test_save_image, test_image_files, test_demo: the print and
+#   save dialogs, the system menu and Windows paths (natively
 #   test_sdl2_files, test_sdl2_print, test_sdl2_demo).
-# - The Windows codecs and DIBs: test_image_codec, test_image_fuzz,
-#   test_packed_dib, test_png_suite; test_raster_conformance compares the
+# - test_image_codec, test_image_fuzz, test_packed_dib, test_png_suite: the
+#   Windows image codecs and DIBs; test_raster_conformance compares the
 #   core's rasteriser with GDI.
 set(GRAPHICS_PORTABLE_TESTS test_geometry test_frame_pacing test_draw_operation test_image_puts
     test_error_codes test_text_sizes test_several_windows test_arcs test_shapes
     test_pages test_images test_lines test_key_waiting test_events
-    test_fill_style test_text_metrics test_key_state test_mouse_buttons)
+    test_fill_style test_text_metrics test_key_state test_mouse_buttons
+    test_colors test_line_style test_primitives test_window_close test_thread_safety
+    test_keyboard test_start_state test_active_page test_screen_refresh
+    test_window_registry test_window_limits test_text_output
+    test_painting test_text_smoothing)

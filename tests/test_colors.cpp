@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "core/colors.h"
+#include "core/library_state.h"
 #include "graphics.h"
+#include "support/page_access.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
 struct ColorCase {
     int value;
-    COLORREF expected;
+    pages::Color expected;
 };
 
 // Every palette number, then packed values around and beyond the palette.
@@ -35,42 +39,57 @@ TEST(ResolveColor, PaletteNumbersAndPackedValues) {
         EXPECT_EQ(resolve_color(c.value), c.expected) << "colour value " << c.value;
 }
 
-class BackgroundColor : public ::testing::Test {
+#ifdef _WIN32
+// The background colour as each page's device context holds it: the Windows
+// build hands it to GDI for text cells and hatch gaps.
+void expect_page_background(WindowState& state, COLORREF expected) {
+    const test::PagesHeld hold(state);
+    for (int page = 0; page < page_count; ++page)
+        EXPECT_EQ(GetBkColor(test::page_dc(state, page)), expected) << "page " << page;
+}
+#endif
+
+class BackgroundColor : public pages::WindowTest {
 protected:
-    void SetUp() override {
-        number = open_window(48, 32, "background", 0, 0, false, false);
-        ASSERT_GE(number, 0);
-    }
-    void TearDown() override { close_window(-2); }
-    int number = -1;
+    void SetUp() override { open(48, 32); }
 };
 
 TEST_F(BackgroundColor, AllFourPagesFollowAndNoPixelChanges) {
-    WindowState& state = test::state_of(number);
-    const test::PagesHeld hold(state);
-    for (int page = 0; page < page_count; ++page) test::paint_page(state, page, 0x123456);
+    for (int page = 0; page < page_count; ++page) pages::paint_page(*state, page, 0x123456);
 
     set_background_color(1);
-    EXPECT_EQ(state.background_color, 1);  // stored as given, not resolved
+    EXPECT_EQ(state->background_color, 1);  // stored as given, not resolved
+#ifdef _WIN32
+    expect_page_background(*state, 0x800000u);
+#endif
     for (int page = 0; page < page_count; ++page) {
-        EXPECT_EQ(GetBkColor(test::page_dc(state, page)), 0x800000u) << "page " << page;
-        const test::Snapshot shot = test::page_snapshot(state, page);
-        for (COLORREF pixel : shot.pixels) ASSERT_EQ(pixel, 0x123456u) << "page " << page;
+        const pages::Snapshot shot = pages::page_snapshot(*state, page);
+        for (pages::Color pixel : shot.pixels) ASSERT_EQ(pixel, 0x123456u) << "page " << page;
     }
+    // Every page clears to it.
+    for (int page = 0; page < page_count; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        set_active_page(page);
+        clear_page();
+        EXPECT_EQ(pages::page_pixel(*state, page, 47, 31), 0x800000u);
+    }
+    set_active_page(0);
 
     set_background_color(0x01000005);
-    EXPECT_EQ(state.background_color, 0x01000005);
-    for (int page = 0; page < page_count; ++page)
-        EXPECT_EQ(GetBkColor(test::page_dc(state, page)), 0x000005u) << "page " << page;
+    EXPECT_EQ(state->background_color, 0x01000005);
+#ifdef _WIN32
+    expect_page_background(*state, 0x000005u);
+#endif
+    clear_page();
+    EXPECT_EQ(pages::page_pixel(*state, 0, 0, 0), 0x000005u);
 }
 
 TEST_F(BackgroundColor, TextDrawnAfterwardsHasCellsInTheBackgroundColor) {
-    WindowState& state = test::state_of(number);
     set_background_color(1);
     draw_text_at(2, 2, "WM");
-    const test::Snapshot shot = test::page_snapshot(state, 0);
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
     int cell = 0, ink = 0;
-    for (COLORREF pixel : shot.pixels) {
+    for (pages::Color pixel : shot.pixels) {
         cell += pixel == 0x800000;
         ink += pixel == 0xFFFFFF;
     }
@@ -79,21 +98,25 @@ TEST_F(BackgroundColor, TextDrawnAfterwardsHasCellsInTheBackgroundColor) {
 }
 
 TEST_F(BackgroundColor, WindowsShareThePaletteButKeepTheirOwnBackground) {
-    const int second = open_window(48, 32, "second", 60, 0, false, false);
-    ASSERT_EQ(second, number + 1);
-    WindowState& first_state = test::state_of(number);
-    WindowState& second_state = test::state_of(second);
-    const test::PagesHeld hold_first(first_state), hold_second(second_state);
+    WindowState& first_state = *state;
+    const int first = number;
+    WindowState& second_state = open(48, 32);
+    ASSERT_EQ(number, first + 1);
 
     set_background_color(14);  // the current window is the second one
     EXPECT_EQ(second_state.background_color, 14);
     EXPECT_EQ(first_state.background_color, 0);
-    for (int page = 0; page < page_count; ++page) {
-        EXPECT_EQ(GetBkColor(test::page_dc(second_state, page)), 0x00FFFFu);
-        EXPECT_EQ(GetBkColor(test::page_dc(first_state, page)), 0x000000u);
-    }
+#ifdef _WIN32
+    expect_page_background(second_state, 0x00FFFFu);
+    expect_page_background(first_state, 0x000000u);
+#endif
+    clear_page();
+    EXPECT_EQ(pages::page_pixel(second_state, 0, 3, 3), 0x00FFFFu);
+    ASSERT_TRUE(set_current_window(first));
+    clear_page();
+    EXPECT_EQ(pages::page_pixel(first_state, 0, 3, 3), 0x000000u);
     // One palette for the process: both windows resolve a number alike.
-    for (int n = 0; n < 16; ++n) EXPECT_EQ(palette[n], color_cases[n].expected);
+    for (int n = 0; n < 16; ++n) EXPECT_EQ(library.palette[n], color_cases[n].expected);
 }
 
 }  // namespace

@@ -1,24 +1,31 @@
-// Dash records of the line styles and the pens that each page holds.
+// Dash records of the line styles, the style each window keeps, and the
+// pens that each page holds on the Windows build.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "core/line_style.h"
 #include "graphics.h"
+#include "support/page_access.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
-std::vector<DWORD> lengths_of(const DashRecord& record) {
-    return std::vector<DWORD>(record.lengths, record.lengths + record.count);
+using Lengths = std::vector<std::uint32_t>;
+
+Lengths lengths_of(const DashRecord& record) {
+    return Lengths(record.lengths, record.lengths + record.count);
 }
 
 struct PatternCase {
     int pattern;
-    std::vector<DWORD> lengths;
+    Lengths lengths;
 };
 
-const std::vector<DWORD> alternate_16 = {0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2};
+const Lengths alternate_16 = {0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2};
 
 const PatternCase pattern_cases[] = {
     {0xFFFF, {15, 1}},
@@ -54,11 +61,11 @@ TEST(PatternToDashRecord, EveryPatternLightsItsOwnBits) {
         ASSERT_EQ(record.count % 2, 0) << pattern;
         unsigned lit = 0;
         int position = 0;
-        DWORD total = 0;
+        std::uint32_t total = 0;
         for (int i = 0; i < record.count; ++i) {
             total += record.lengths[i];
             if (i % 2 == 0) {
-                for (DWORD k = 0; k <= record.lengths[i]; ++k) lit |= 1u << (position++ % 16);
+                for (std::uint32_t k = 0; k <= record.lengths[i]; ++k) lit |= 1u << (position++ % 16);
             } else {
                 ASSERT_GE(record.lengths[i], 1u) << pattern;
                 position += static_cast<int>(record.lengths[i]) - 1;
@@ -73,49 +80,79 @@ TEST(PatternToDashRecord, EveryPatternLightsItsOwnBits) {
 }
 
 
-class PagePens : public test::WindowTest {
+// The pen kinds the Windows build makes for the styles.
+enum class Pen { thin_solid, thin_dashed, thick_solid, geometric };
+
+#ifdef _WIN32
+DWORD pen_style_of(Pen pen) {
+    switch (pen) {
+    case Pen::thin_solid: return thin_solid_pen_style;
+    case Pen::thin_dashed: return thin_dashed_pen_style;
+    case Pen::thick_solid: return thick_solid_pen_style;
+    case Pen::geometric: return line_pen_style;
+    }
+    return 0;
+}
+#endif
+
+class LineStyles : public pages::WindowTest {
 protected:
     void SetUp() override { open(64, 48, false, "pens"); }
 
     // Every page, brought up to date, holds the one pen made for the style:
-    // the pages share it.
-    void expect_pens(DWORD style, DWORD width, COLORREF color, const std::vector<DWORD>& dashes) {
+    // the pages share it. The pens are the Windows build's own: elsewhere
+    // the core draws from the record, checked by the state and the pixels.
+    void expect_pens(Pen pen_kind, int width, pages::Color color, const Lengths& dashes) {
+#ifdef _WIN32
         const test::PagesHeld hold(*state);
         std::vector<HGDIOBJ> seen;
         for (int page = 0; page < page_count; ++page) {
             const test::PenInfo pen = test::selected_pen(test::page_dc(*state, page));
-            EXPECT_EQ(pen.style, style) << "page " << page;
-            EXPECT_EQ(pen.width, width) << "page " << page;
+            EXPECT_EQ(pen.style, pen_style_of(pen_kind)) << "page " << page;
+            EXPECT_EQ(pen.width, static_cast<DWORD>(width)) << "page " << page;
             EXPECT_EQ(pen.color, color) << "page " << page;
-            EXPECT_EQ(pen.dashes, dashes) << "page " << page;
+            EXPECT_EQ(Lengths(pen.dashes.begin(), pen.dashes.end()), dashes) << "page " << page;
             for (HGDIOBJ other : seen) EXPECT_EQ(pen.handle, other) << "page " << page;
             seen.push_back(pen.handle);
         }
+#else
+        (void)pen_kind, (void)width, (void)color, (void)dashes;
+#endif
+    }
+
+    // Lit pixels of row y of page 0, between x 0 and 63.
+    int lit_in_row(int y) {
+        const pages::Snapshot shot = pages::page_snapshot(*state, 0);
+        int lit = 0;
+        for (int x = 0; x < shot.width; ++x) lit += shot.at(x, y) != 0;
+        return lit;
     }
 };
 
 // One-pixel lines take cosmetic pens dashed in device pixels (dashes of 4,
 // 3 and 8 lit pixels with gaps of 3 for the built-in styles, the pattern's
 // own runs from its lowest 1-bit for style 4); thick lines geometric pens, and
-// solid lines no dashes at all.
+// solid lines no dashes at all. On every build a line drawn across the page
+// in the style lights the rows of its thickness, wholly when solid, in part
+// when dashed.
 struct StyleCase {
     int style, pattern, thickness;
-    DWORD pen_style;
-    std::vector<DWORD> dashes;
+    Pen pen;
+    Lengths dashes;
 };
 
-TEST_F(PagePens, EachStyleGivesEveryPageItsPen) {
+TEST_F(LineStyles, EachStyleIsKeptAndGivesEveryPageItsPen) {
     const StyleCase cases[] = {
-        {0, 0, 2, thick_solid_pen_style, {}},
-        {0, 0, 1, thin_solid_pen_style, {}},
-        {4, 0xFFFF, 1, thin_solid_pen_style, {}},
-        {1, 0x1234, 1, thin_dashed_pen_style, {4, 3}},  // the pattern is kept but not used
-        {2, 0, 1, thin_dashed_pen_style, {4, 3, 8, 3}},
-        {3, 0, 5, line_pen_style, {7, 4}},
-        {4, 0x00FF, 1, thin_dashed_pen_style, {8, 8}},
-        {4, 0xFF00, 1, thin_dashed_pen_style, {8, 8}},
-        {4, 0x1C47, 1, thin_dashed_pen_style, {3, 3, 1, 3, 3, 3}},
-        {4, 0x1C47, 3, line_pen_style, {2, 4, 0, 4, 2, 4}},
+        {0, 0, 2, Pen::thick_solid, {}},
+        {0, 0, 1, Pen::thin_solid, {}},
+        {4, 0xFFFF, 1, Pen::thin_solid, {}},
+        {1, 0x1234, 1, Pen::thin_dashed, {4, 3}},  // the pattern is kept but not used
+        {2, 0, 1, Pen::thin_dashed, {4, 3, 8, 3}},
+        {3, 0, 5, Pen::geometric, {7, 4}},
+        {4, 0x00FF, 1, Pen::thin_dashed, {8, 8}},
+        {4, 0xFF00, 1, Pen::thin_dashed, {8, 8}},
+        {4, 0x1C47, 1, Pen::thin_dashed, {3, 3, 1, 3, 3, 3}},
+        {4, 0x1C47, 3, Pen::geometric, {2, 4, 0, 4, 2, 4}},
     };
     set_draw_color(10);
     for (const StyleCase& c : cases) {
@@ -125,36 +162,69 @@ TEST_F(PagePens, EachStyleGivesEveryPageItsPen) {
         EXPECT_EQ(state->line_style, c.style);
         EXPECT_EQ(state->line_pattern, c.pattern);
         EXPECT_EQ(state->line_thickness, c.thickness);
-        expect_pens(c.pen_style, static_cast<DWORD>(c.thickness), 0x80FF80, c.dashes);
+        expect_pens(c.pen, c.thickness, 0x80FF80, c.dashes);
+
+        pages::paint_page(*state, 0, 0);
+        draw_line(0, 20, 63, 20);
+        const int first_row = 20 - c.thickness / 2;
+        for (int y = first_row; y < first_row + c.thickness; ++y) {
+            const int lit = lit_in_row(y);
+            if (c.dashes.empty())
+                EXPECT_EQ(lit, 64) << "row " << y;
+            else if (c.thickness == 1)
+                EXPECT_TRUE(lit > 8 && lit < 56) << "row " << y << ": " << lit << " lit";
+            else  // the caps of thick dashes may close their gaps
+                EXPECT_GT(lit, 8) << "row " << y;
+        }
+        EXPECT_EQ(lit_in_row(first_row - 1), 0);
+        EXPECT_EQ(lit_in_row(first_row + c.thickness), 0);
     }
 }
 
-TEST_F(PagePens, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
-    const test::PagesHeld hold(*state);
+TEST_F(LineStyles, DrawColorKeepsTheStyleAndStoresTheValueAsGiven) {
     set_line_style(3, 0, 5);
     set_draw_color(12);
     EXPECT_EQ(state->draw_color, 12);
-    expect_pens(line_pen_style, 5, 0x8080FF, {7, 4});
-    for (int page = 0; page < page_count; ++page)
-        EXPECT_EQ(GetTextColor(test::page_dc(*state, page)), 0x8080FFu) << "page " << page;
+    expect_pens(Pen::geometric, 5, 0x8080FF, {7, 4});
+#ifdef _WIN32
+    {
+        const test::PagesHeld hold(*state);
+        for (int page = 0; page < page_count; ++page)
+            EXPECT_EQ(GetTextColor(test::page_dc(*state, page)), 0x8080FFu) << "page " << page;
+    }
+#endif
 
     // Palette number 4 and packed 0x80 are the same dark red.
     for (int value : {4, 0x80}) {
+        SCOPED_TRACE(value);
         set_draw_color(value);
         EXPECT_EQ(state->draw_color, value);
-        expect_pens(line_pen_style, 5, 0x000080, {7, 4});
-        for (int page = 0; page < page_count; ++page)
-            EXPECT_EQ(GetTextColor(test::page_dc(*state, page)), 0x000080u) << "page " << page;
+        expect_pens(Pen::geometric, 5, 0x000080, {7, 4});
+#ifdef _WIN32
+        {
+            const test::PagesHeld hold(*state);
+            for (int page = 0; page < page_count; ++page)
+                EXPECT_EQ(GetTextColor(test::page_dc(*state, page)), 0x000080u) << "page " << page;
+        }
+#endif
+        pages::paint_page(*state, 0, 0);
+        draw_line(0, 10, 63, 10);
+        EXPECT_EQ(pages::page_pixel(*state, 0, 0, 10), 0x000080u);
+        EXPECT_EQ(pages::page_pixel(*state, 0, 1, 12), 0x000080u);  // still five wide
     }
 }
 
-TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
-    const test::PagesHeld hold(*state);
+TEST_F(LineStyles, StyleOutsideTheKnownOnesChangesNothing) {
     set_draw_color(14);
     set_line_style(2, 0x0F0F, 3);
+#ifdef _WIN32
     HGDIOBJ before[page_count];
-    for (int page = 0; page < page_count; ++page)
-        before[page] = GetCurrentObject(test::page_dc(*state, page), OBJ_PEN);
+    {
+        const test::PagesHeld hold(*state);
+        for (int page = 0; page < page_count; ++page)
+            before[page] = GetCurrentObject(test::page_dc(*state, page), OBJ_PEN);
+    }
+#endif
 
     for (int style : {5, -1, 1000, static_cast<int>(0x80000000u)}) {
         SCOPED_TRACE(testing::Message() << "style " << style);
@@ -164,9 +234,19 @@ TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
         EXPECT_EQ(state->line_pattern, 0x0F0F);
         EXPECT_EQ(state->line_thickness, 3);
         EXPECT_EQ(get_error_code(), -11);
-        for (int page = 0; page < page_count; ++page)
-            EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_PEN), before[page]);
-        expect_pens(line_pen_style, 3, 0x00FFFF, {3, 4, 7, 4});
+#ifdef _WIN32
+        {
+            const test::PagesHeld hold(*state);
+            for (int page = 0; page < page_count; ++page)
+                EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_PEN), before[page]);
+        }
+#endif
+        expect_pens(Pen::geometric, 3, 0x00FFFF, {3, 4, 7, 4});
+        // Lines still come out three wide.
+        pages::paint_page(*state, 0, 0);
+        draw_line(0, 20, 63, 20);
+        for (int y : {19, 20, 21}) EXPECT_GT(lit_in_row(y), 8) << "row " << y;
+        EXPECT_EQ(lit_in_row(18) + lit_in_row(22), 0);
     }
     EXPECT_STREQ(get_error_message(-11), "Graphics error");
 
@@ -174,7 +254,7 @@ TEST_F(PagePens, StyleOutsideTheKnownOnesChangesNothing) {
     // the code resets it.
     set_line_style(5, 0, 1);
     set_line_style(0, 0, 1);
-    expect_pens(thin_solid_pen_style, 1, 0x00FFFF, {});
+    expect_pens(Pen::thin_solid, 1, 0x00FFFF, {});
     EXPECT_EQ(get_error_code(), -11);
     EXPECT_EQ(get_error_code(), 0);
 }

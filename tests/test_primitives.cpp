@@ -2,38 +2,37 @@
 // they hand on for repainting and what reaches the screen.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/refresh.h"
 #include "graphics.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
-constexpr COLORREF black = 0x000000;
-constexpr COLORREF white = 0xFFFFFF;
+using pages::Color;
+constexpr Color black = 0x000000;
+constexpr Color white = 0xFFFFFF;
 
-bool same_rect(const RECT& a, const RECT& b) {
+struct Point {
+    int x, y;
+};
+
+bool same_box(const Box& a, const Box& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-std::string text_of(const RECT& r) {
+template <class Rect>
+std::string text_of(const Rect& r) {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
            std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
-class Primitives : public ::testing::Test {
-protected:
-    void open(int width, int height, bool double_buffer = false) {
-        number = open_window(width, height, "primitives", 0, 0, double_buffer, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
-    }
-    void TearDown() override { close_window(-2); }
-
-    COLORREF pixel(int x, int y) { return test::page_pixel(*state, state->active_page, x, y); }
-
-    int number = -1;
-    WindowState* state = nullptr;
-};
+class Primitives : public pages::WindowTest {};
 
 TEST_F(Primitives, FillBarLeavesItsRightColumnAndBottomRow) {
     open(40, 30);
@@ -44,9 +43,9 @@ TEST_F(Primitives, FillBarLeavesItsRightColumnAndBottomRow) {
     for (const BarCase& bar : bars) {
         SCOPED_TRACE(testing::Message() << "bar " << bar.left << "," << bar.top << " "
                                         << bar.right << "," << bar.bottom);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         fill_bar(bar.left, bar.top, bar.right, bar.bottom);
-        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        const pages::Snapshot shot = pages::page_snapshot(*state, 0);
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x) {
                 const bool filled = x >= bar.left && x < bar.right && y >= bar.top && y < bar.bottom;
@@ -59,8 +58,8 @@ TEST_F(Primitives, RectangleOutlineThroughItsCorners) {
     open(640, 480);
     set_draw_color(14);
     draw_rectangle(10, 30, 629, 450);
-    const test::Snapshot shot = test::page_snapshot(*state, 0);
-    for (POINT corner : {POINT{10, 30}, POINT{629, 30}, POINT{629, 450}, POINT{10, 450}})
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
+    for (Point corner : {Point{10, 30}, Point{629, 30}, Point{629, 450}, Point{10, 450}})
         EXPECT_EQ(shot.at(corner.x, corner.y), 0x00FFFFu) << corner.x << ", " << corner.y;
     for (int x = 10; x <= 629; ++x) {
         ASSERT_EQ(shot.at(x, 30), 0x00FFFFu) << x;
@@ -86,14 +85,14 @@ TEST_F(Primitives, ViewportClipsOrLetsLinesRunOn) {
     };
     for (const ClipCase c : {ClipCase{1, 199}, ClipCase{0, 319}}) {
         SCOPED_TRACE(testing::Message() << "clip " << c.clip);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         set_viewport(100, 50, 200, 150, c.clip);
         EXPECT_EQ(state->viewport_left, 100);
         EXPECT_EQ(state->viewport_bottom, 150);
         EXPECT_EQ(state->viewport_clip, c.clip != 0);
         draw_line(0, 0, 1000, 0);
         draw_line(-100, -50, 0, 0);  // towards the page's top-left corner
-        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        const pages::Snapshot shot = pages::page_snapshot(*state, 0);
         for (int x = 0; x < 320; ++x) {
             const bool lit = x >= 100 && x <= c.last_lit_x;
             ASSERT_EQ(shot.at(x, 50), lit ? white : black) << "x " << x;
@@ -107,37 +106,81 @@ TEST_F(Primitives, ViewportClipsOrLetsLinesRunOn) {
 
 TEST_F(Primitives, ViewportIsTheSameOnEveryPage) {
     open(64, 48, true);
-    const test::PagesHeld hold(*state);
     set_viewport(7, 9, 30, 40, 1);
+#ifdef _WIN32
+    {
+        // The Windows build hands the viewport to each page's device context.
+        const test::PagesHeld hold(*state);
+        for (int page = 0; page < page_count; ++page) {
+            HDC dc = test::page_dc(*state, page);
+            POINT origin, position;
+            GetViewportOrgEx(dc, &origin);
+            GetCurrentPositionEx(dc, &position);
+            EXPECT_EQ(origin.x, 7);
+            EXPECT_EQ(origin.y, 9);
+            EXPECT_EQ(position.x, 0);
+            EXPECT_EQ(position.y, 0);
+            RECT box;
+            EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION) << "page " << page;
+            // The clip box is in logical units: the viewport moved by its origin.
+            EXPECT_TRUE(same_box(Box{box.left, box.top, box.right, box.bottom}, Box{0, 0, 23, 31}))
+                << text_of(box) << " page " << page;
+        }
+    }
+#endif
+    // On every page a bar over everything covers the viewport and no more.
     for (int page = 0; page < page_count; ++page) {
-        HDC dc = test::page_dc(*state, page);
-        POINT origin, position;
-        GetViewportOrgEx(dc, &origin);
-        GetCurrentPositionEx(dc, &position);
-        EXPECT_EQ(origin.x, 7);
-        EXPECT_EQ(origin.y, 9);
-        EXPECT_EQ(position.x, 0);
-        EXPECT_EQ(position.y, 0);
-        RECT box;
-        EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION) << "page " << page;
-        // The clip box is in logical units: the viewport moved by its origin.
-        EXPECT_TRUE(same_rect(box, RECT{0, 0, 23, 31})) << text_of(box) << " page " << page;
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        pages::paint_page(*state, page, black);
+        set_active_page(page);
+        EXPECT_EQ(get_x(), 0);
+        EXPECT_EQ(get_y(), 0);
+        fill_bar(-100, -100, 100, 100);
+        const pages::Snapshot shot = pages::page_snapshot(*state, page);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool inside = x >= 7 && x < 30 && y >= 9 && y < 40;
+                ASSERT_EQ(shot.at(x, y), inside ? white : black) << x << ", " << y;
+            }
     }
     set_viewport(0, 0, 64, 48, 0);
+#ifdef _WIN32
+    {
+        const test::PagesHeld hold(*state);
+        for (int page = 0; page < page_count; ++page) {
+            HRGN region = CreateRectRgn(0, 0, 0, 0);
+            EXPECT_EQ(GetClipRgn(test::page_dc(*state, page), region), 0) << "page " << page;
+            DeleteObject(region);
+        }
+    }
+#endif
+    // Without a clip, the whole page is drawn on from its top-left corner.
     for (int page = 0; page < page_count; ++page) {
-        HRGN region = CreateRectRgn(0, 0, 0, 0);
-        EXPECT_EQ(GetClipRgn(test::page_dc(*state, page), region), 0) << "page " << page;
-        DeleteObject(region);
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        pages::paint_page(*state, page, black);
+        set_active_page(page);
+        fill_bar(-100, -100, 100, 100);
+        const pages::Snapshot shot = pages::page_snapshot(*state, page);
+        for (Color pixel : shot.pixels) ASSERT_EQ(pixel, white);
     }
 }
 
 TEST_F(Primitives, DrawLineKeepsTheCurrentPosition) {
     open(64, 48);
-    const test::PagesHeld hold(*state);
     set_viewport(10, 5, 60, 40, 0);
-    HDC page = test::page_dc(*state, 0);
     draw_line(3, 4, 30, 20);
     draw_line(-3, 4, 0, 2);
+    EXPECT_EQ(get_x(), 0);
+    EXPECT_EQ(get_y(), 0);
+    move_to(17, 11);
+    draw_line(1, 1, 2, 2);
+    EXPECT_EQ(get_x(), 17);
+    EXPECT_EQ(get_y(), 11);
+#ifdef _WIN32
+    // Nor the position of the page's device context.
+    const test::PagesHeld hold(*state);
+    HDC page = test::page_dc(*state, 0);
+    draw_line(3, 4, 30, 20);
     POINT position;
     GetCurrentPositionEx(page, &position);
     EXPECT_EQ(position.x, 0);
@@ -148,6 +191,7 @@ TEST_F(Primitives, DrawLineKeepsTheCurrentPosition) {
     GetCurrentPositionEx(page, &position);
     EXPECT_EQ(position.x, 17);
     EXPECT_EQ(position.y, 11);
+#endif
 }
 
 TEST_F(Primitives, ThickLinesCoverTheirWidth) {
@@ -155,7 +199,7 @@ TEST_F(Primitives, ThickLinesCoverTheirWidth) {
     set_line_style(0, 0, 3);
     draw_line(10, 10, 10, 50);
     draw_line(20, 30, 55, 30);
-    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
     for (int y = 15; y <= 45; ++y) {
         EXPECT_EQ(shot.at(8, y), black) << y;
         for (int x = 9; x <= 11; ++x) EXPECT_EQ(shot.at(x, y), white) << x << ", " << y;
@@ -173,16 +217,18 @@ TEST_F(Primitives, TextColourReturnsToTheDrawingColourAfterABar) {
     set_draw_color(14);
     for (int style : {1, 9}) {  // a solid brush and a one-bit pattern
         SCOPED_TRACE(testing::Message() << "style " << style);
-        test::paint_page(*state, 0, black);
+        pages::paint_page(*state, 0, black);
         set_fill_style(style, 12);
         fill_bar(0, 0, 64, 8);
-        EXPECT_EQ(test::page_pixel(*state, 0, 0, 0), 0x8080FFu);  // the bar: light red
+        EXPECT_EQ(pages::page_pixel(*state, 0, 0, 0), 0x8080FFu);  // the bar: light red
+#ifdef _WIN32
         {
             const test::PagesHeld hold(*state);
             EXPECT_EQ(GetTextColor(test::page_dc(*state, 0)), 0x00FFFFu);
         }
+#endif
         draw_text_at(2, 10, "WW");
-        const test::Snapshot shot = test::page_snapshot(*state, 0);
+        const pages::Snapshot shot = pages::page_snapshot(*state, 0);
         int ink = 0;
         for (int y = 10; y < 32; ++y)
             for (int x = 0; x < 64; ++x) {
@@ -200,17 +246,16 @@ TEST_F(Primitives, RefreshRegionAddsTheViewportOrigin) {
         set_viewport(100, 50, 200, 150, 1);
         Box box{0, 0, 10, 10};
         refresh_region(*state, &box);
-        const RECT area{box.left, box.top, box.right, box.bottom};
-        EXPECT_TRUE(same_rect(area, RECT{100, 50, 110, 60})) << text_of(area);
+        EXPECT_TRUE(same_box(box, Box{100, 50, 110, 60})) << text_of(box);
         close_window(-2);
     }
 }
 
 // What a window shows after its repaints, compared with its visual page.
 int differing_pixels(WindowState& state) {
-    test::settle(state);
-    const test::Snapshot page = test::page_snapshot(state, state.visual_page);
-    const test::Snapshot screen = test::screen_snapshot(window_handle(state), state.width, state.height);
+    pages::settle(state);
+    const pages::Snapshot page = pages::page_snapshot(state, state.visual_page);
+    const pages::Snapshot screen = pages::screen_snapshot(state);
     int differing = 0;
     for (size_t i = 0; i < page.pixels.size(); ++i) differing += page.pixels[i] != screen.pixels[i];
     return differing;
@@ -236,7 +281,7 @@ TEST_F(Primitives, ReversedCornersReachTheScreen) {
     set_fill_style(1, 14);
     fill_bar(60, 40, 20, 10);
     draw_rectangle(90, 70, 70, 45);
-    const test::Snapshot page = test::page_snapshot(*state, 0);
+    const pages::Snapshot page = pages::page_snapshot(*state, 0);
     ASSERT_NE(page.at(70, 45), black) << "the outline was not drawn at all";
     EXPECT_EQ(differing_pixels(*state), 0);
 }
@@ -244,21 +289,24 @@ TEST_F(Primitives, ReversedCornersReachTheScreen) {
 TEST_F(Primitives, NothingIsRepaintedFromAPageNotShown) {
     open(100, 80, true);
     ASSERT_EQ(state->active_page.load(), 1);
-    test::settle(*state);
-    const test::Snapshot before = test::screen_snapshot(window_handle(*state), 100, 80);
+    pages::settle(*state);
+    const pages::Snapshot before = pages::screen_snapshot(*state);
 
     set_fill_style(1, 12);
     fill_bar(0, 0, 100, 80);
     draw_line(0, 0, 99, 79);
     draw_rectangle(5, 5, 50, 50);
+#ifdef _WIN32
+    // Nothing waits in the Windows build's repaint queue.
     const bool queued = test::repaint_pending(*state);
     EXPECT_FALSE(queued);
+#endif
 
-    test::settle(*state);
-    EXPECT_EQ(test::page_pixel(*state, 1, 70, 20), 0x8080FFu);
-    const test::Snapshot after = test::screen_snapshot(window_handle(*state), 100, 80);
+    pages::settle(*state);
+    EXPECT_EQ(pages::page_pixel(*state, 1, 70, 20), 0x8080FFu);
+    const pages::Snapshot after = pages::screen_snapshot(*state);
     EXPECT_EQ(after.pixels, before.pixels);
-    for (COLORREF pixel : after.pixels) ASSERT_NE(pixel, 0x8080FFu);
+    for (Color pixel : after.pixels) ASSERT_NE(pixel, 0x8080FFu);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arcs.h"
 #include "core/geometry.h"
 #include "core/lines.h"
 #include "core/raster/raster.h"
@@ -91,11 +92,27 @@ public:
         }
         if (!xy.empty()) points(xy, shape);
     }
-    // An ellipse, arc or pie around (x, y) as the public calls hand it on.
+    // An ellipse, arc or pie around (x, y) as the public calls hand it on:
+    // an arc or pie with the pixels of its end pieces to light after it, and
+    // an arc shorter than its end pieces as the line between its end pixels.
     void curve(CurveShape shape, int x, int y, int rx, int ry, int from = 0, int to = 360) {
         const ArcSweep sweep = arc_sweep(from, to);
         int sx = 0, sy = 0, ex = 0, ey = 0;
+        std::vector<int> lit;
         if (shape == CurveShape::arc || shape == CurveShape::pie) {
+            const ArcGeometry arc{x, y, rx, ry, sweep.start, sweep.sweep};
+            if (shape == CurveShape::arc && arc_is_short(arc)) {
+                const ArcEnds ends = arc_ends(arc);
+                planned_line(ends.start.x, ends.start.y, ends.end.x, ends.end.y);
+                pixels({static_cast<int>(ends.start.x), static_cast<int>(ends.start.y),
+                        static_cast<int>(ends.end.x), static_cast<int>(ends.end.y)});
+                return;
+            }
+            const EndPieces pieces = arc_end_piece_pixels(arc);
+            for (int i = 0; i < pieces.count; ++i) {
+                lit.push_back(static_cast<int>(pieces.pixels[i].x));
+                lit.push_back(static_cast<int>(pieces.pixels[i].y));
+            }
             const double pi = 3.14159265358979323846, far_out = 65536.0;
             const double a = sweep.start * pi / 180.0;
             const double b = (sweep.start + sweep.sweep) * pi / 180.0;
@@ -105,10 +122,12 @@ public:
             ey = y - static_cast<int>(std::lround(std::sin(b) * far_out));
         }
         const Box box{x - rx, y - ry, x + rx + 1, y + ry + 1};
+        const int count = static_cast<int>(lit.size() / 2);
+        const int* xy = lit.empty() ? nullptr : lit.data();
         if (surface_)
-            raster_calls::draw_curve(*surface_, state_, shape, box, sx, sy, ex, ey, nullptr, 0);
+            raster_calls::draw_curve(*surface_, state_, shape, box, sx, sy, ex, ey, xy, count);
         else
-            ASSERT_TRUE(platform_draw_curve(state_, shape, box, sx, sy, ex, ey, nullptr, 0));
+            ASSERT_TRUE(platform_draw_curve(state_, shape, box, sx, sy, ex, ey, xy, count));
     }
     void bar(int left, int top, int right, int bottom) {
         const Box area{left, top, right, bottom};
@@ -164,15 +183,14 @@ const Departure wide_ring{"wide pens", 0.875, 1};
 // Wine's wide pen on a dashed curve: the ring's band as above, and its
 // dashes up to a pixel or two further on along the curve.
 const Departure wide_dashed_ring{"wide pens", 0.80, 3};
-// Wine leaves an arc's end points dark and ends a pie's radii at its own
-// end points: the rule lights the pixels where the radials cross the ellipse.
-const Departure arc_ends{"arc ends", 0.95, 2};
+// Wine ends a pie's radii at its own end points, not where the radials cross
+// the ellipse; an arc across 0 degrees passes a pixel beside the rule's.
+const Departure arc_ends{"arc ends", 0.985, 1};
 const Departure pie_ends{"arc ends", 0.97, 1};
-// Dashed arcs and pies: the end points (dark in Wine, lit by the rule even
-// in a gap of the dashes) and the pies' radii ending at them.
-const Departure dashed_arc_ends{"arc ends", 0.99, 3};
-// Sweeps of a degree or less: the end points are most of what is drawn.
-const Departure tiny_arc_ends{"arc ends", 0.0, 9};
+// Dashed arcs and pies: the end pixels, lit by the rule even in a gap of the
+// dashes, and the pies' radii.
+const Departure dashed_arc_ends{"arc ends", 0.99, 2};
+// Pies of a degree or less: the radii are most of what is drawn.
 const Departure tiny_pie_ends{"arc ends", 0.25, 1};
 // Wine's ellipse in a box three pixels wide stops short of its top and bottom.
 const Departure narrow_ellipse{"narrow ellipses", 0.99, 2};
@@ -566,7 +584,7 @@ TEST_F(RasterConformance, CirclesEllipsesArcsAndPies) {
                              c.curve(CurveShape::arc, 120, 120, 100, 100, from, to);
                              c.curve(CurveShape::arc, 420, 300, 150, 80, from, to);
                          },
-                         tiny ? &tiny_arc_ends : &arc_ends});
+                         from > to ? &arc_ends : nullptr});
         cases.push_back({"pies " + std::to_string(from) + ".." + std::to_string(to), Rule::close,
                          [] { set_fill_style(1, 2); }, [=](Canvas& c) {
                              c.curve(CurveShape::pie, 120, 120, 100, 100, from, to);

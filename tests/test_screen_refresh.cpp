@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <thread>
 
 #include "graphics.h"
-#include "support/test_support.h"
 #include "core/refresh.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
+#include "support/test_support.h"
+#endif
 
 TEST(FrameWait, MillisecondsLeftOfTheFrameRoundedUp) {
     struct Case {
         double elapsed_ms;
-        DWORD expected;
+        unsigned expected;
     };
     const Case cases[] = {
         {0.0, 10}, {0.2, 10}, {3.0, 7}, {9.01, 1}, {9.99, 1},
@@ -47,46 +54,48 @@ constexpr int width = 200;
 constexpr int height = 150;
 constexpr double frame_ms = 20.0;
 
+using pages::Color;
+
 double now_ms() {
-    LARGE_INTEGER count, frequency;
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Client pixel (x, y) as the screen shows it.
+Color screen_pixel(WindowState& state, int x, int y) {
+#ifdef _WIN32
+    return test::screen_pixel(window_handle(state), x, y);  // one pixel, not the whole window
+#else
+    return pages::screen_snapshot(state).at(x, y);
+#endif
 }
 
 // Milliseconds from `start` until the client pixel (x, y) shows `color`, or a
 // negative value when it has not within a second.
-double until_shown(HWND window, int x, int y, COLORREF color, double start) {
+double until_shown(WindowState& state, int x, int y, Color color, double start) {
     for (;;) {
         const double now = now_ms();
-        if (test::screen_pixel(window, x, y) == color) return now - start;
+        if (screen_pixel(state, x, y) == color) return now - start;
         if (now - start > 1000.0) return -1.0;
-        SwitchToThread();
+        std::this_thread::yield();
     }
 }
 
-class ScreenRefresh : public ::testing::Test {
+class ScreenRefresh : public pages::WindowTest {
 protected:
     void SetUp() override {
-        const int number = open_window(width, height, "refresh", 0, 0, false, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
-        test::settle(*state);
+        open(width, height);
+        pages::settle(*state);
     }
-    void TearDown() override { close_window(-2); }
 
     // Number of client pixels that differ from the visual page.
     long differences() {
-        const RECT all{0, 0, width, height};
-        const std::vector<COLORREF> shown = test::screen_pixels(window_handle(*state), all);
-        const std::vector<COLORREF> page =
-            test::page_pixels(*state, state->visual_page.load(), all);
+        const pages::Snapshot shown = pages::screen_snapshot(*state);
+        const pages::Snapshot page = pages::page_snapshot(*state, state->visual_page.load());
         long count = 0;
-        for (size_t i = 0; i < shown.size(); ++i) count += shown[i] != page[i];
+        for (std::size_t i = 0; i < shown.pixels.size(); ++i) count += shown.pixels[i] != page.pixels[i];
         return count;
     }
-
-    WindowState* state = nullptr;
 };
 
 // A burst of lines, outlines and bars of many colours and fill styles over the
@@ -113,22 +122,22 @@ TEST_F(ScreenRefresh, BurstReachesTheScreenWithinAFrameAndThenEqualsTheVisualPag
     // Timing is judged on the best of three bursts, so that one scheduling
     // hiccup of a loaded machine does not decide it; a lost rectangle would
     // show in every burst.
-    const COLORREF last[3] = {RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 255, 0)};
+    const Color last[3] = {pages::rgb(255, 0, 0), pages::rgb(0, 0, 255), pages::rgb(0, 255, 0)};
     double best_ms = 1e9;
     long best_differences = -1;
-    for (const COLORREF color : last) {
+    for (const Color color : last) {
         draw_burst(4000, static_cast<int>(color));
         const double start = now_ms();
-        const double shown = until_shown(window_handle(*state), 190, 140, color, start);
+        const double shown = until_shown(*state, 190, 140, color, start);
         ASSERT_GE(shown, 0.0) << "the burst's last bar never reached the screen";
         const double left = frame_ms - (now_ms() - start);
-        if (left > 0) Sleep(static_cast<DWORD>(left) + 1);
+        if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(left) + 1));
         const long differing = differences();
         if (shown < best_ms) {
             best_ms = shown;
             best_differences = differing;
         }
-        test::settle(*state);
+        pages::settle(*state);
         EXPECT_EQ(differences(), 0) << "pixels that never reached the screen";
     }
     EXPECT_LE(best_ms, frame_ms);
@@ -140,11 +149,11 @@ TEST_F(ScreenRefresh, ChangeRightAfterAPaintWaitsForTheFrameOnly) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         set_fill_style(1, 0x00FFFF);
         fill_bar(20, 20, 40, 40);
-        ASSERT_GE(until_shown(window_handle(*state), 30, 30, RGB(255, 255, 0), now_ms()), 0.0);
+        ASSERT_GE(until_shown(*state, 30, 30, pages::rgb(255, 255, 0), now_ms()), 0.0);
         // Straight after that paint: this repaint is deferred by the pacing.
         set_fill_style(1, 0xFF00FF);
         fill_bar(20, 20, 40, 40);
-        const double shown = until_shown(window_handle(*state), 30, 30, RGB(255, 0, 255), now_ms());
+        const double shown = until_shown(*state, 30, 30, pages::rgb(255, 0, 255), now_ms());
         ASSERT_GE(shown, 0.0) << "a deferred repaint never came";
         best_ms = std::min(best_ms, shown);
     }
@@ -155,22 +164,25 @@ TEST_F(ScreenRefresh, MovedViewportRefreshesTheConvertedArea) {
     set_viewport(50, 40, 150, 120, 0);
     set_fill_style(1, 0x0000FF);
     fill_bar(0, 0, 10, 10);
-    EXPECT_GE(until_shown(window_handle(*state), 55, 45, RGB(255, 0, 0), now_ms()), 0.0);
-    test::settle(*state);
+    EXPECT_GE(until_shown(*state, 55, 45, pages::rgb(255, 0, 0), now_ms()), 0.0);
+    pages::settle(*state);
     EXPECT_EQ(differences(), 0);
 }
 
 TEST_F(ScreenRefresh, DrawingOnAHiddenPageQueuesNoRepaint) {
     state->active_page = 1;
-    const COLORREF before = test::screen_pixel(window_handle(*state), 30, 30);
+    const Color before = screen_pixel(*state, 30, 30);
     set_fill_style(1, 0x00FF00);
     fill_bar(0, 0, width, height);
     draw_line(0, 0, width, height);
     draw_text_at(10, 10, "hidden");
+#ifdef _WIN32
+    // Nothing waits in the Windows build's repaint queue.
     const bool queued = test::repaint_pending(*state);
     EXPECT_FALSE(queued);
-    test::settle(*state);
-    EXPECT_EQ(test::screen_pixel(window_handle(*state), 30, 30), before);
-    EXPECT_EQ(test::page_pixel(*state, 1, 30, 30), RGB(0, 255, 0));
+#endif
+    pages::settle(*state);
+    EXPECT_EQ(screen_pixel(*state, 30, 30), before);
+    EXPECT_EQ(pages::page_pixel(*state, 1, 30, 30), pages::rgb(0, 255, 0));
     state->active_page = 0;
 }

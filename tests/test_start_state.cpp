@@ -4,35 +4,30 @@
 
 #include "core/colors.h"
 #include "core/defaults.h"
+#include "core/library_state.h"
 #include "graphics.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
-constexpr COLORREF black = 0x000000;
-constexpr COLORREF white = 0xFFFFFF;
-constexpr COLORREF marker = 0x2468AC;
+using pages::Color;
+constexpr Color black = 0x000000;
+constexpr Color white = 0xFFFFFF;
+constexpr Color marker = 0x2468AC;
 
-class StartState : public ::testing::Test {
-protected:
-    void open(int width, int height, bool double_buffer) {
-        number = open_window(width, height, "start", 0, 0, double_buffer, false);
-        ASSERT_GE(number, 0);
-        state = &test::state_of(number);
-    }
-    void TearDown() override { close_window(-2); }
-
-    int number = -1;
-    WindowState* state = nullptr;
-};
+class StartState : public pages::WindowTest {};
 
 TEST_F(StartState, NewWindowShowsBlack) {
     open(640, 480, false);
-    test::settle(*state);
-    // The last column and row keep whatever the new page bitmap held, which
-    // is the platform's: only the rest is ours to check.
-    const test::Snapshot page = test::page_snapshot(*state, 0);
-    const test::Snapshot screen = test::screen_snapshot(window_handle(*state), 640, 480);
+    pages::settle(*state);
+    // The last column and row keep whatever the new page held, which is the
+    // platform's: only the rest is ours to check.
+    const pages::Snapshot page = pages::page_snapshot(*state, 0);
+    const pages::Snapshot screen = pages::screen_snapshot(*state);
     for (int y = 0; y < 479; ++y)
         for (int x = 0; x < 639; ++x) {
             ASSERT_EQ(page.at(x, y), black) << "page " << x << ", " << y;
@@ -42,9 +37,9 @@ TEST_F(StartState, NewWindowShowsBlack) {
 
 TEST_F(StartState, ClearLeavesTheLastColumnAndRowAlone) {
     open(120, 90, false);
-    test::paint_page(*state, 0, marker);
+    pages::paint_page(*state, 0, marker);
     apply_start_state();
-    const test::Snapshot page = test::page_snapshot(*state, 0);
+    const pages::Snapshot page = pages::page_snapshot(*state, 0);
     for (int y = 0; y < 90; ++y)
         for (int x = 0; x < 120; ++x)
             ASSERT_EQ(page.at(x, y), x < 119 && y < 89 ? black : marker) << x << ", " << y;
@@ -52,15 +47,18 @@ TEST_F(StartState, ClearLeavesTheLastColumnAndRowAlone) {
 
 TEST_F(StartState, DoubleBufferedWindowClearsOnlyItsHiddenPage) {
     open(120, 90, true);
-    for (int page = 0; page < page_count; ++page) test::paint_page(*state, page, marker);
-    test::settle(*state);
+    for (int page = 0; page < page_count; ++page) pages::paint_page(*state, page, marker);
+    pages::settle(*state);
     apply_start_state();
     EXPECT_EQ(state->active_page.load(), 1);
     EXPECT_EQ(state->visual_page.load(), 0);
+#ifdef _WIN32
+    // Nothing waits in the Windows build's repaint queue.
     RECT gathered;
     EXPECT_FALSE(test::pending_area(*state, gathered));
+#endif
     for (int page = 0; page < page_count; ++page) {
-        const test::Snapshot shot = test::page_snapshot(*state, page);
+        const pages::Snapshot shot = pages::page_snapshot(*state, page);
         for (int y = 0; y < 90; ++y)
             for (int x = 0; x < 120; ++x) {
                 const bool cleared = page == 1 && x < 119 && y < 89;
@@ -95,6 +93,10 @@ void expect_start_fields(WindowState& state) {
     EXPECT_EQ(state.user_char_mult_y, 1);
     EXPECT_EQ(state.user_char_div_y, 1);
     EXPECT_TRUE(state.auto_refresh);
+    EXPECT_EQ(get_x(), 0);
+    EXPECT_EQ(get_y(), 0);
+#ifdef _WIN32
+    // What the Windows build gives each page's device context.
     const test::PagesHeld hold(state);
     for (int page = 0; page < page_count; ++page) {
         HDC dc = test::page_dc(state, page);
@@ -111,22 +113,27 @@ void expect_start_fields(WindowState& state) {
         EXPECT_EQ(GetClipRgn(dc, region), 0) << "page " << page;
         DeleteObject(region);
     }
+#endif
 }
 
 TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
     for (bool double_buffer : {false, true}) {
         SCOPED_TRACE(testing::Message() << "double buffer " << double_buffer);
         open(80, 60, double_buffer);
+#ifdef _WIN32
         // Only the page the start state cleared has been drawn on: the others
-        // still hold the stock brush they were made with.
+        // still hold the stock brush they were made with (read before the
+        // checks below bring every page up to date).
         HGDIOBJ raw_brushes[page_count];
         for (int page = 0; page < page_count; ++page) {
             const test::PagesHeld hold(*state);
             raw_brushes[page] = GetCurrentObject(test::raw_page_dc(*state, page), OBJ_BRUSH);
         }
+#endif
         expect_start_fields(*state);
         EXPECT_EQ(state->fill_style, 1);
         EXPECT_EQ(state->fill_rgb, 0xFFFFFFu);
+#ifdef _WIN32
         for (int page = 0; page < page_count; ++page) {
             const test::PagesHeld hold(*state);
             const bool active = page == state->active_page;
@@ -148,12 +155,13 @@ TEST_F(StartState, DrawingStateAndPagesOfANewWindow) {
                 EXPECT_EQ(brush, GetStockObject(WHITE_BRUSH)) << "page " << page;
             }
         }
+#endif
         close_window(-2);
     }
 }
 
 // A horizontal line from x1 to x2 - 1 in row y, white, one pixel wide.
-void expect_thin_white_row(const test::Snapshot& shot, int x1, int x2, int y) {
+void expect_thin_white_row(const pages::Snapshot& shot, int x1, int x2, int y) {
     for (int x = x1; x < x2; ++x) {
         ASSERT_EQ(shot.at(x, y), white) << x << ", " << y;
         ASSERT_EQ(shot.at(x, y - 1), black) << x << ", " << y - 1;
@@ -165,7 +173,7 @@ TEST_F(StartState, FirstLineIsThinSolidWhiteAndFirstBarSolidWhite) {
     open(200, 120, false);
     draw_line(10, 20, 190, 20);
     fill_bar(30, 50, 90, 100);
-    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
     expect_thin_white_row(shot, 10, 190, 20);
     for (int y = 49; y <= 100; ++y)
         for (int x = 29; x <= 90; ++x) {
@@ -183,7 +191,7 @@ TEST_F(StartState, ResetUndoesEveryChange) {
     set_fill_style(99, 3);  // error code -11
     set_viewport(20, 10, 120, 90, 1);
     set_text_style(2, 1, 4);
-    palette[3] = 0x010203;
+    library.palette[3] = 0x010203;
     ASSERT_EQ(state->error_code, -11);
 
     reset_graphics_state();
@@ -192,19 +200,21 @@ TEST_F(StartState, ResetUndoesEveryChange) {
     EXPECT_EQ(state->fill_color, 15);
     EXPECT_EQ(state->fill_rgb, 0xFFFFFFu);
     EXPECT_EQ(state->line_pattern, 0x0F0F);  // kept
-    EXPECT_EQ(palette[3], 0x808000u);
+    EXPECT_EQ(library.palette[3], 0x808000u);
+#ifdef _WIN32
     for (int page = 0; page < page_count; ++page) {
         const test::PagesHeld hold(*state);
         EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_PEN), GetStockObject(WHITE_PEN));
         EXPECT_EQ(GetCurrentObject(test::page_dc(*state, page), OBJ_BRUSH),
                   GetStockObject(WHITE_BRUSH));
     }
+#endif
 
     // Lines and bars are thin and solid white again, unclipped.
-    test::paint_page(*state, 0, black);
+    pages::paint_page(*state, 0, black);
     draw_line(10, 30, 190, 30);
     fill_bar(150, 100, 180, 115);
-    const test::Snapshot shot = test::page_snapshot(*state, 0);
+    const pages::Snapshot shot = pages::page_snapshot(*state, 0);
     expect_thin_white_row(shot, 10, 190, 30);
     EXPECT_EQ(shot.at(150, 100), white);
     EXPECT_EQ(shot.at(179, 114), white);

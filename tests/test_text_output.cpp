@@ -1,18 +1,33 @@
-// Text justification flags, where text lands on the pages, its colours, and
-// the repaint that text output asks for.
+// Text justification flags (the Windows build's), where text lands on the
+// pages, its colours, and the repaint that text output asks for.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/colors.h"
 #include "graphics.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
+#ifdef _WIN32
 #include "support/test_support.h"
 #include "core/text.h"
 #include "backends/win32/gdi_numbers.h"
+#endif
 
 namespace {
 
+using pages::Color;
+
+// A rectangle of page pixels, right and bottom exclusive.
+struct Area {
+    int left, top, right, bottom;
+};
+
+#ifdef _WIN32
 TEST(TextAlignmentFlags, MatchTheJustificationTableInBothDirections) {
     // [horizontal][vertical] for direction 0 and for a vertical direction.
     const UINT horizontal_text[3][3] = {{8, 24, 0}, {14, 30, 6}, {10, 26, 2}};
@@ -29,14 +44,14 @@ TEST(TextAlignmentFlags, MatchTheJustificationTableInBothDirections) {
         }
     }
 }
+#endif
 
 // Bounding box of the pixels of `area` (page coordinates) that differ from
 // `background`; empty (left == right) when there are none.
-RECT box_of_pixels_unlike(const std::vector<COLORREF>& pixels, const RECT& area,
-                          COLORREF background) {
-    RECT box{area.right, area.bottom, area.left, area.top};
+Area box_of_pixels_unlike(const std::vector<Color>& pixels, const Area& area, Color background) {
+    Area box{area.right, area.bottom, area.left, area.top};
     const int width = area.right - area.left;
-    for (size_t i = 0; i < pixels.size(); ++i) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
         if (pixels[i] == background) continue;
         const int x = area.left + static_cast<int>(i % width);
         const int y = area.top + static_cast<int>(i / width);
@@ -45,22 +60,20 @@ RECT box_of_pixels_unlike(const std::vector<COLORREF>& pixels, const RECT& area,
         if (x + 1 > box.right) box.right = x + 1;
         if (y + 1 > box.bottom) box.bottom = y + 1;
     }
-    if (box.left >= box.right) box = RECT{0, 0, 0, 0};
+    if (box.left >= box.right) box = Area{0, 0, 0, 0};
     return box;
 }
 
-constexpr COLORREF black = RGB(0, 0, 0);
+constexpr Color black = pages::rgb(0, 0, 0);
 
-class TextOutput : public ::testing::Test {
+class TextOutput : public pages::WindowTest {
 protected:
-    void TearDown() override {
-        if (number_ >= 0 && window_handles[number_]) close_window(number_);
-    }
     WindowState& open(bool double_buffer) {
-        number_ = open_window(width, height, "text", 0, 0, double_buffer, false);
-        EXPECT_GE(number_, 0);
-        return test::state_of(number_);
+        WindowState& opened = pages::WindowTest::open(width, height, double_buffer);
+        number_ = number;
+        return opened;
     }
+#ifdef _WIN32
     // Sets every page's flags to a value that no default style gives.
     void spoil_alignment(WindowState& state) {
         test::page_lock(state).acquire(INFINITE);
@@ -76,16 +89,20 @@ protected:
         test::page_lock(state).release();
         return flags;
     }
-    std::vector<COLORREF> whole_page(WindowState& state, int page) {
-        return test::page_pixels(state, page, all);
+#endif
+    std::vector<Color> whole_page(WindowState& state, int page) {
+        return pages::page_snapshot(state, page).pixels;
     }
+    std::vector<Color> whole_screen(WindowState& state) { return pages::screen_snapshot(state).pixels; }
 
     static constexpr int width = 240;
     static constexpr int height = 120;
-    const RECT all{0, 0, width, height};
+    const Area all{0, 0, width, height};
     int number_ = -1;
 };
 
+#ifdef _WIN32
+// The Windows build hands the justification to GDI as text alignment flags.
 TEST_F(TextOutput, FirstOutputSetsTheFlagsOnAllPagesAndLaterDirectionsKeepThem) {
     struct Case {
         int direction_at_first_output;
@@ -110,13 +127,17 @@ TEST_F(TextOutput, FirstOutputSetsTheFlagsOnAllPagesAndLaterDirectionsKeepThem) 
         close_window(number_);
     }
 }
+#endif
 
 TEST_F(TextOutput, DefaultJustificationPutsTextRightOfAndBelowItsPoint) {
+    struct Point {
+        int x, y;
+    };
     struct Case {
         const char* what;
         bool double_buffer;
-        POINT origin;  // viewport origin
-        POINT at;      // text point, viewport coordinates
+        Point origin;  // viewport origin
+        Point at;      // text point, viewport coordinates
     };
     const Case cases[] = {
         {"plain", false, {0, 0}, {60, 30}},
@@ -132,7 +153,7 @@ TEST_F(TextOutput, DefaultJustificationPutsTextRightOfAndBelowItsPoint) {
         draw_text_at(c.at.x, c.at.y, "HIH");
 
         const int x = c.origin.x + c.at.x, y = c.origin.y + c.at.y;
-        const RECT box = box_of_pixels_unlike(whole_page(state, page), all, black);
+        const Area box = box_of_pixels_unlike(whole_page(state, page), all, black);
         ASSERT_LT(box.left, box.right) << "nothing drawn";
         EXPECT_GE(box.left, x);
         EXPECT_GE(box.top, y);
@@ -141,13 +162,12 @@ TEST_F(TextOutput, DefaultJustificationPutsTextRightOfAndBelowItsPoint) {
         EXPECT_GT(box.right, x + 14);  // more than one character wide
         EXPECT_LE(box.bottom, y + 21);
         if (c.double_buffer) {
-            const RECT shown = box_of_pixels_unlike(whole_page(state, 0), all, black);
+            const Area shown = box_of_pixels_unlike(whole_page(state, 0), all, black);
             EXPECT_EQ(shown.left, shown.right) << "text reached the visual page";
         } else {
             // The repaint brought the text to the screen.
-            test::settle(state);
-            const RECT screen =
-                box_of_pixels_unlike(test::screen_pixels(window_handle(state), all), all, black);
+            pages::settle(state);
+            const Area screen = box_of_pixels_unlike(whole_screen(state), all, black);
             EXPECT_EQ(screen.left, box.left);
             EXPECT_EQ(screen.top, box.top);
             EXPECT_EQ(screen.right, box.right);
@@ -164,7 +184,7 @@ TEST_F(TextOutput, VerticalTextAtTheFirstOutputEndsAtItsPoint) {
     WindowState& state = open(false);
     set_text_style(4, 1, 2);  // cells 14 x 21, turned
     draw_text_at(120, 30, "HIH");
-    const RECT box = box_of_pixels_unlike(whole_page(state, 0), all, black);
+    const Area box = box_of_pixels_unlike(whole_page(state, 0), all, black);
     ASSERT_LT(box.left, box.right) << "nothing drawn";
     EXPECT_LE(box.right, 120);
     EXPECT_GE(box.top, 30);
@@ -179,11 +199,11 @@ TEST_F(TextOutput, CharacterCellsTakeTheBackgroundColour) {
     set_text_style(4, 0, 3);
     set_background_color(1);
     set_draw_color(15);
-    const COLORREF background = resolve_color(1);
+    const Color background = resolve_color(1);
     draw_text_at(50, 40, " H");
 
-    const std::vector<COLORREF> pixels = whole_page(state, 0);
-    const RECT cells = box_of_pixels_unlike(pixels, all, black);
+    const std::vector<Color> pixels = whole_page(state, 0);
+    const Area cells = box_of_pixels_unlike(pixels, all, black);
     // The filled cells begin exactly at the point, whatever the glyphs look like.
     EXPECT_EQ(cells.left, 50);
     EXPECT_EQ(cells.top, 40);
@@ -191,7 +211,7 @@ TEST_F(TextOutput, CharacterCellsTakeTheBackgroundColour) {
     int in_background = 0, in_draw_color = 0, black_inside = 0;
     for (int y = cells.top; y < cells.bottom; ++y) {
         for (int x = cells.left; x < cells.right; ++x) {
-            const COLORREF pixel = pixels[y * width + x];
+            const Color pixel = pixels[static_cast<std::size_t>(y * width + x)];
             in_background += pixel == background;
             in_draw_color += pixel == resolve_color(15);
             black_inside += pixel == black;
@@ -201,7 +221,7 @@ TEST_F(TextOutput, CharacterCellsTakeTheBackgroundColour) {
     EXPECT_GT(in_draw_color, 0);
     // The leading space is one whole cell of background.
     EXPECT_GT(in_background, (cells.bottom - cells.top) * 4);
-    EXPECT_EQ(pixels[40 * width + 50], background);
+    EXPECT_EQ(pixels[static_cast<std::size_t>(40 * width + 50)], background);
 }
 
 TEST_F(TextOutput, TextKeepsTheDrawingColourAfterAPatternedBar) {
@@ -212,17 +232,18 @@ TEST_F(TextOutput, TextKeepsTheDrawingColourAfterAPatternedBar) {
     fill_bar(0, 0, 100, 60);
     draw_text_at(130, 20, "H");
 
-    const std::vector<COLORREF> pixels = whole_page(state, 0);
+    const std::vector<Color> pixels = whole_page(state, 0);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; };
     int bar_in_fill_color = 0;
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x) bar_in_fill_color += pixels[y * width + x] == resolve_color(12);
+        for (int x = 0; x < 100; ++x) bar_in_fill_color += at(x, y) == resolve_color(12);
     EXPECT_GT(bar_in_fill_color, 0) << "the bar was not filled in its colour";
 
     int text_in_draw_color = 0, text_in_fill_color = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 100; x < width; ++x) {
-            text_in_draw_color += pixels[y * width + x] == resolve_color(14);
-            text_in_fill_color += pixels[y * width + x] == resolve_color(12);
+            text_in_draw_color += at(x, y) == resolve_color(14);
+            text_in_fill_color += at(x, y) == resolve_color(12);
         }
     }
     EXPECT_GT(text_in_draw_color, 20);
@@ -233,21 +254,21 @@ TEST_F(TextOutput, EmptyStringDrawsNothingButRepaintsTheWholeShownPage) {
     for (bool double_buffer : {false, true}) {
         SCOPED_TRACE(double_buffer ? "double buffer" : "single buffer");
         WindowState& state = open(double_buffer);
-        test::settle(state);
+        pages::settle(state);
         // Page 0 changes behind the screen's back: only a repaint shows it.
-        const COLORREF marker = RGB(10, 200, 30);
-        test::paint_page(state, 0, marker);
+        const Color marker = pages::rgb(10, 200, 30);
+        pages::paint_page(state, 0, marker);
         const int active = state.active_page;
-        const std::vector<COLORREF> before = whole_page(state, active);
+        const std::vector<Color> before = whole_page(state, active);
 
-        // With a flush marked as queued, the request stays pending to be read.
+#ifdef _WIN32
+        // With a flush marked as queued, the request stays pending to be
+        // read from the Windows build's repaint queue.
         test::set_flush_queued(state, true);
         draw_text_at(20, 20, "");
         RECT area;
         const bool has_area = test::pending_area(state, area);
         test::set_flush_queued(state, false);
-
-        EXPECT_EQ(whole_page(state, active), before) << "the empty string drew";
         EXPECT_EQ(has_area, !double_buffer);
         if (has_area) {
             EXPECT_EQ(area.left, 0);
@@ -256,10 +277,17 @@ TEST_F(TextOutput, EmptyStringDrawsNothingButRepaintsTheWholeShownPage) {
             EXPECT_EQ(area.bottom, height);
             PostMessageA(window_handle(state), repaint_message, 0, 0);
         }
-        test::settle(state);
-        const std::vector<COLORREF> screen = test::screen_pixels(window_handle(state), all);
-        size_t showing_marker = 0;
-        for (COLORREF pixel : screen) showing_marker += pixel == marker;
+#else
+        draw_text_at(20, 20, "");
+#endif
+        EXPECT_EQ(whole_page(state, active), before) << "the empty string drew";
+        if (double_buffer)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a repaint would be there
+        else
+            pages::settle(state);
+        const std::vector<Color> screen = whole_screen(state);
+        std::size_t showing_marker = 0;
+        for (Color pixel : screen) showing_marker += pixel == marker;
         EXPECT_EQ(showing_marker, double_buffer ? 0 : screen.size());
         close_window(number_);
     }

@@ -7,11 +7,16 @@
 
 #include "core/colors.h"
 #include "graphics.h"
+#include "support/page_access.h"
+#ifdef _WIN32
 #include "support/test_support.h"
+#endif
 
 namespace {
 
-class TextSmoothing : public test::WindowTest {
+using pages::Color;
+
+class TextSmoothing : public pages::WindowTest {
 protected:
     void SetUp() override {
         open(640, 80);
@@ -20,15 +25,16 @@ protected:
     }
     // The colours of the page after drawing a sample on black (the cells
     // are blue), black left out.
-    std::set<COLORREF> colours_of_sample() {
-        test::paint_page(*state, 0, RGB(0, 0, 0));
+    std::set<Color> colours_of_sample() {
+        pages::paint_page(*state, 0, pages::rgb(0, 0, 0));
         draw_text_at(10, 10, "Crisp or smooth? 0O8&@");
-        const test::Snapshot shot = test::page_snapshot(*state, 0);
-        std::set<COLORREF> colours(shot.pixels.begin(), shot.pixels.end());
-        colours.erase(RGB(0, 0, 0));
+        const pages::Snapshot shot = pages::page_snapshot(*state, 0);
+        std::set<Color> colours(shot.pixels.begin(), shot.pixels.end());
+        colours.erase(pages::rgb(0, 0, 0));
         return colours;
     }
-    // The quality the page's font was asked for.
+#ifdef _WIN32
+    // The quality the Windows build's font was asked for.
     int page_font_quality() {
         const test::PagesHeld hold(*state);
         LOGFONTA font{};
@@ -36,6 +42,7 @@ protected:
             return -1;
         return font.lfQuality;
     }
+#endif
 };
 
 TEST_F(TextSmoothing, CrispTextHasOnlyTheTwoColoursAndSmoothTextShadesBetween) {
@@ -58,7 +65,7 @@ TEST_F(TextSmoothing, CrispTextHasOnlyTheTwoColoursAndSmoothTextShadesBetween) {
         // Size 4: at small sizes a face may ask for no shades at all.
         set_text_style(c.font, 0, 4);
         set_text_smoothing(c.smoothing);
-        const std::set<COLORREF> colours = colours_of_sample();
+        const std::set<Color> colours = colours_of_sample();
         EXPECT_EQ(colours.count(standard_colors[14]), 1u) << "the drawing colour itself is drawn";
         EXPECT_EQ(colours.count(standard_colors[1]), 1u);
         if (c.crisp) {
@@ -66,7 +73,9 @@ TEST_F(TextSmoothing, CrispTextHasOnlyTheTwoColoursAndSmoothTextShadesBetween) {
         } else {
             EXPECT_GT(colours.size(), 4u);
         }
+#ifdef _WIN32
         EXPECT_EQ(page_font_quality(), c.crisp ? NONANTIALIASED_QUALITY : ANTIALIASED_QUALITY);
+#endif
     }
     EXPECT_EQ(get_error_code(), 0);
 }

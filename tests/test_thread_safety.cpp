@@ -1,12 +1,12 @@
 // Public calls from several threads at once: four threads each opening and
-// closing windows, drawing, flipping pages and reading; windows opened while mouse
-// handlers run on a window thread. Nothing may crash, hang or be lost, and
+// closing windows, drawing, flipping pages and reading while keys arrive;
+// windows opened while mouse handlers run on the library's thread. Nothing may crash, hang or be lost, and
 // the registry must agree with is_window_open afterwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,8 +14,14 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "core/library_state.h"
 #include "graphics.h"
-#include "support/test_support.h"
+#include "support/page_access.h"
+#include "support/window_io.h"
 
 namespace {
 
@@ -48,15 +54,14 @@ private:
 // Joins `threads`, or ends the test program when they have not all ended
 // within timeout_ms: a thread that does not end is a deadlock, and nothing
 // later in this program could run.
-void join_or_end(std::vector<std::thread>& threads, std::atomic<int>& ended, DWORD timeout_ms) {
-    const bool all = test::wait_until(
+void join_or_end(std::vector<std::thread>& threads, std::atomic<int>& ended, int timeout_ms) {
+    const bool all = pages::wait_until(
         [&] { return ended.load() == static_cast<int>(threads.size()); }, timeout_ms);
     if (!all) {
-        std::fprintf(stderr, "%d of %zu threads still running after %lu ms: deadlock\n",
-                     static_cast<int>(threads.size()) - ended.load(), threads.size(),
-                     static_cast<unsigned long>(timeout_ms));
+        std::fprintf(stderr, "%d of %zu threads still running after %d ms: deadlock\n",
+                     static_cast<int>(threads.size()) - ended.load(), threads.size(), timeout_ms);
         std::fflush(stderr);
-        ExitProcess(3);
+        std::_Exit(3);
     }
     for (std::thread& thread : threads) thread.join();
 }
@@ -69,7 +74,7 @@ void join_or_end(std::vector<std::thread>& threads, std::atomic<int>& ended, DWO
 // drawing call ever finds none.
 struct Worker {
     int base;
-    HWND base_window;
+    WindowState& base_window;
     std::atomic<bool>& stop;
     Problems& problems;
     std::vector<int> opened;  // numbers it was given
@@ -85,7 +90,7 @@ struct Worker {
             }
             opened.push_back(number);
             if (!is_window_open(number)) problems.add("a window just opened is not open");
-            PostMessageA(base_window, WM_CHAR, 'b', 1);
+            pages::post_character(base_window, 'b');
             draw(i);
             flip(i);
             read();
@@ -137,7 +142,11 @@ TEST(ThreadSafety, FourThreadsOpenCloseDrawFlipAndReadAtOnce) {
     const int base = open_window(base_width, base_height, "base", 0, 0, true, false);
     ASSERT_GE(base, 0);
     const int first_number = base + 1;
-    HWND base_window = window_handles[base];
+    WindowState& base_window = pages::record_of(base);
+#ifdef _WIN32
+    HWND base_handle = static_cast<HWND>(library.window_handles[static_cast<std::size_t>(base)]);
+#endif
+    pages::focus_window(base_window);  // the keys are typed into it
     std::atomic<bool> stop{false};
     std::atomic<int> ended{0};
     Problems problems;
@@ -149,11 +158,11 @@ TEST(ThreadSafety, FourThreadsOpenCloseDrawFlipAndReadAtOnce) {
             ++ended;
         });
 
-    Sleep(3000);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     stop = true;
     // A read may be waiting on the base window: keys let it go on.
-    const bool all_ended = test::wait_until([&] {
-        PostMessageA(base_window, WM_CHAR, 'b', 1);
+    const bool all_ended = pages::wait_until([&] {
+        pages::post_character(base_window, 'b');
         return ended.load() == static_cast<int>(threads.size());
     }, 10000);
     join_or_end(threads, ended, all_ended ? 0 : 10000);
@@ -168,16 +177,19 @@ TEST(ThreadSafety, FourThreadsOpenCloseDrawFlipAndReadAtOnce) {
     }
     std::sort(given.begin(), given.end());
     EXPECT_EQ(std::adjacent_find(given.begin(), given.end()), given.end()) << "a number given twice";
-    EXPECT_EQ(window_count, first_number + static_cast<int>(given.size()));
-    for (int number = first_number; number < window_count; ++number) {
+    EXPECT_EQ(library.window_count, first_number + static_cast<int>(given.size()));
+    for (int number = first_number; number < library.window_count; ++number) {
         EXPECT_FALSE(is_window_open(number)) << number;
-        EXPECT_EQ(window_handles[number], nullptr) << number;
+        EXPECT_EQ(library.window_handles[static_cast<std::size_t>(number)], nullptr) << number;
     }
     EXPECT_TRUE(is_window_open(base));
-    EXPECT_EQ(current_window, base);
+    EXPECT_EQ(library.current_window, base);
     EXPECT_EQ(get_window_width(), base_width);
     close_window(-2);
-    EXPECT_FALSE(IsWindow(base_window));
+    EXPECT_FALSE(is_window_open(base));
+#ifdef _WIN32
+    EXPECT_FALSE(IsWindow(base_handle));  // the window itself is gone
+#endif
 }
 
 // Mouse handlers run on the window's thread and find the current window
@@ -198,15 +210,11 @@ void on_move(int x, int y) {
     handler_call_count = n + 1;
 }
 
-LPARAM position(int x, int y) {
-    return static_cast<LPARAM>((static_cast<std::uint32_t>(y) << 16) | static_cast<std::uint32_t>(x));
-}
-
 TEST(ThreadSafety, WindowsOpenWhileMouseHandlersRun) {
     handler_call_count = 0;
     const int base = open_window(base_width, base_height, "handlers", 0, 0, false, false);
     ASSERT_GE(base, 0);
-    HWND base_window = window_handles[base];
+    WindowState& base_window = pages::record_of(base);
     set_mouse_keep_all(MOUSE_MOVE, true);
     set_mouse_handler(MOUSE_MOVE, on_move);
 
@@ -215,8 +223,8 @@ TEST(ThreadSafety, WindowsOpenWhileMouseHandlersRun) {
     std::atomic<bool> posted{false};
     std::thread poster([&] {
         for (int i = 0; i < move_count; ++i) {
-            PostMessageA(base_window, WM_MOUSEMOVE, 0, position(i % base_width, i / base_width));
-            if (i % 4 == 3) Sleep(1);
+            pages::post_pointer_move(base_window, i % base_width, i / base_width);
+            if (i % 4 == 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         posted = true;
     });
@@ -232,7 +240,7 @@ TEST(ThreadSafety, WindowsOpenWhileMouseHandlersRun) {
         close_window(number);
     }
     poster.join();
-    ASSERT_TRUE(test::wait_until([] { return handler_call_count.load() == move_count; }));
+    ASSERT_TRUE(pages::wait_until([] { return handler_call_count.load() == move_count; }));
 
     set_mouse_handler(MOUSE_MOVE, nullptr);
     // Every move reached its handler once, in order, with its own position,
@@ -250,7 +258,7 @@ TEST(ThreadSafety, WindowsOpenWhileMouseHandlersRun) {
     }
     EXPECT_FALSE(mouse_clicked(MOUSE_MOVE));
     EXPECT_TRUE(is_window_open(base));
-    EXPECT_EQ(current_window, base);
+    EXPECT_EQ(library.current_window, base);
     close_window(-2);
 }
 

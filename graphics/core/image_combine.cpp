@@ -1,7 +1,5 @@
 #include "core/image_combine.h"
 
-#include <cstring>
-
 namespace {
 
 using P = std::uint32_t;
@@ -14,11 +12,7 @@ void combine_each(P* page, const P* image, int count, How how) {
     for (int i = 0; i < count; ++i) page[i] = how(page[i], image[i]) & 0x00FFFFFFu;
 }
 
-// The runtime's copy, measured faster than the loop above for rows as short
-// as a sprite's (docs/performance.md).
-void copy_row(P* page, const P* image, int count, P) {
-    std::memcpy(page, image, static_cast<std::size_t>(count) * sizeof(P));
-}
+void copy_row(P* page, const P* image, int count, P) { copy_pixels(page, image, count); }
 
 void exclusive_or_row(P* page, const P* image, int count, P) {
     combine_each(page, image, count, [](P p, P i) { return p ^ i; });

@@ -4,7 +4,17 @@
 #ifndef GRAPHICS_CORE_IMAGE_COMBINE_H
 #define GRAPHICS_CORE_IMAGE_COMBINE_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64) || \
+    (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define GRAPHICS_HAS_SSE2 1
+#include <emmintrin.h>
+#else
+#define GRAPHICS_HAS_SSE2 0
+#endif
 
 #include "core/images.h"
 
@@ -22,6 +32,25 @@ inline std::uint32_t blend_pixel(std::uint32_t page, std::uint32_t image) {
     std::uint32_t g = ((image >> 8) & 0xFFu) * a + ((page >> 8) & 0xFFu) * rest + 127u;
     g = (g + 1u + (g >> 8)) >> 8;
     return rb | (g << 8);
+}
+
+// Copies `count` pixels of an image's row into the page's row (rows that do
+// not overlap). Where the processor has 16-byte moves, eight pixels at a time
+// inline: a call of the Windows runtime's memcpy costs up to twice as much
+// for a sprite's rows (docs/performance.md); elsewhere the runtime's copy.
+inline void copy_pixels(std::uint32_t* page, const std::uint32_t* image, int count) {
+#if GRAPHICS_HAS_SSE2
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image + i + 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(page + i), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(page + i + 4), high);
+    }
+    for (; i < count; ++i) page[i] = image[i];
+#else
+    std::memcpy(page, image, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+#endif
 }
 
 // Combines `count` image pixels into the page's row. For

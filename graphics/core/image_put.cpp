@@ -1,7 +1,6 @@
 #include "core/image_put.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -47,16 +46,15 @@ PageAccess put_image_area(WindowState& state, const PixelImage& image, const Ima
     if (cx == source.cx && cy == source.cy && put.width > 0 && put.height > 0) {
         // A sprite's rows are short enough that any work per row shows
         // beside the copy: the row pointers step by the stride, and a copy
-        // calls memcpy itself rather than through the row function.
+        // is done inline rather than through the row function.
         const std::size_t stride = static_cast<std::size_t>(memory.stride);
         std::uint32_t* out = page.at(from_x, from_y);
         const std::uint32_t* in =
             pixels + static_cast<std::size_t>(source.top + (from_y - top)) * image_width +
             static_cast<std::size_t>(source.left + (from_x - left));
         if (put.operation == PutOperation::copy) {
-            const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(std::uint32_t);
             for (long long row = from_y; row < to_y; ++row, out += stride, in += image_width)
-                std::memcpy(out, in, bytes);
+                copy_pixels(out, in, count);
         } else {
             for (long long row = from_y; row < to_y; ++row, out += stride, in += image_width)
                 combine(out, in, count, put.key);

@@ -2,6 +2,7 @@
 // and the user's keys, clicks and close requests sent through the server.
 #include "support/window_io.h"
 
+#include <mutex>
 #include <stdexcept>
 
 #include "x_display.h"
@@ -21,6 +22,25 @@ unsigned long x_window(WindowState& state) {
     const unsigned long window = display().open() ? display().find_window(state.title) : 0;
     if (!window) throw std::runtime_error("no X window titled " + state.title);
     return window;
+}
+
+// The posting calls come from any thread: they have a connection of their
+// own, one caller at a time. The window is looked up by title each time:
+// a test may open another window of the same title after closing one.
+struct Poster {
+    std::mutex mutex;
+    XDisplay x;
+
+    unsigned long window_of(WindowState& state) {
+        const unsigned long window = x.open() ? x.find_window(state.title) : 0;
+        if (!window) throw std::runtime_error("no X window titled " + state.title);
+        return window;
+    }
+};
+
+Poster& poster() {
+    static Poster p;
+    return p;
 }
 
 }  // namespace
@@ -79,6 +99,18 @@ void click_close_control(WindowState& state) {
     // The request reaches the window's event thread through the server.
     EXPECT_TRUE(eventually([&] { return state.close_requested.load(); }))
         << "the window did not take the close request";
+}
+
+void post_character(WindowState& state, char character) {
+    Poster& p = poster();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    p.x.send_character(p.window_of(state), character);
+}
+
+void post_pointer_move(WindowState& state, int x, int y) {
+    Poster& p = poster();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    p.x.send_pointer_move(p.window_of(state), x, y);
 }
 
 }  // namespace pages

@@ -8,7 +8,23 @@
 #include <cstdlib>
 #include <thread>
 
-XDisplay::XDisplay() : display_(XOpenDisplay(nullptr)) {}
+namespace {
+
+XErrorHandler earlier_handler = nullptr;
+
+// The library's windows come and go while the tests look at the screen: a
+// window gone between finding it and reading it is no error of the test.
+int ignore_vanished_windows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+    return earlier_handler ? earlier_handler(display, error) : 0;
+}
+
+}  // namespace
+
+XDisplay::XDisplay() : display_(XOpenDisplay(nullptr)) {
+    static const XErrorHandler earlier = XSetErrorHandler(ignore_vanished_windows);
+    if (earlier != ignore_vanished_windows) earlier_handler = earlier;
+}
 
 XDisplay::~XDisplay() {
     if (display_) XCloseDisplay(display_);
@@ -150,6 +166,39 @@ void XDisplay::focus(unsigned long window) {
     });
     // The library's thread reads the focus change before any key.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+void XDisplay::send_character(unsigned long window, char character) {
+    // Keys reach the window that has the keyboard focus: it takes it back
+    // first when a window opened meanwhile has taken it. The key is typed
+    // through the server as the user would type it (the library's thread
+    // takes keys from no other source).
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focused, &revert);
+    if (focused != window) {
+        XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+        XSync(display_, False);
+    }
+    const char* name = XKeysymToString(static_cast<KeySym>(static_cast<unsigned char>(character)));
+    if (name) xdotool(std::string("key --clearmodifiers ") + name);
+}
+
+void XDisplay::send_pointer_move(unsigned long window, int x, int y) {
+    const ScreenRect client = geometry(window);
+    XEvent event{};
+    event.xmotion.type = MotionNotify;
+    event.xmotion.display = display_;
+    event.xmotion.window = window;
+    event.xmotion.root = DefaultRootWindow(display_);
+    event.xmotion.time = CurrentTime;
+    event.xmotion.x = x;
+    event.xmotion.y = y;
+    event.xmotion.x_root = client.left + x;
+    event.xmotion.y_root = client.top + y;
+    event.xmotion.same_screen = True;
+    XSendEvent(display_, window, True, PointerMotionMask, &event);
+    XSync(display_, False);
 }
 
 bool xdotool(const std::string& arguments) {

@@ -52,6 +52,12 @@ public:
     // manager, and waits for the server to have done it.
     void focus(unsigned long window);
 
+    // Types `character` (printable) into the window, giving it the keyboard
+    // focus first when it lacks it, or sends it a pointer move to (x, y) in
+    // its client area; returns once the server has them.
+    void send_character(unsigned long window, char character);
+    void send_pointer_move(unsigned long window, int x, int y);
+
 private:
     struct _XDisplay* display_ = nullptr;
 };

@@ -49,6 +49,13 @@ void click_at(WindowState& state, int x, int y, int button);
 // window has handled it when this returns.
 void click_close_control(WindowState& state);
 
+// Sends the window a typed character or a pointer move to client point
+// (x, y) as input events, and returns without waiting for them: for tests
+// that send many at once, from any thread. They arrive in the order sent.
+// Natively a character comes with the keyboard focus, as keys do there.
+void post_character(WindowState& state, char character);
+void post_pointer_move(WindowState& state, int x, int y);
+
 }  // namespace pages
 
 #endif

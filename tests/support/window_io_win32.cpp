@@ -49,4 +49,13 @@ void click_at(WindowState& state, int x, int y, int button) { test::click_at(win
 
 void click_close_control(WindowState& state) { SendMessageA(window_handle(state), WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+void post_character(WindowState& state, char character) {
+    PostMessageA(window_handle(state), WM_CHAR, static_cast<unsigned char>(character), 1);
+}
+
+void post_pointer_move(WindowState& state, int x, int y) {
+    const LPARAM position = static_cast<LPARAM>((static_cast<DWORD>(y) << 16) | static_cast<DWORD>(x & 0xFFFF));
+    PostMessageA(window_handle(state), WM_MOUSEMOVE, 0, position);
+}
+
 }  // namespace pages

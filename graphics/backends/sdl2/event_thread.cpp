@@ -187,15 +187,11 @@ private:
             WindowPlatform& platform = *state.platform;
             if (!platform.repaint_wanted.load()) continue;
             if (now - platform.last_repaint_ms < repaint_interval_ms) continue;
-            {
-                // The page is held while it is copied, not while it is shown.
-                const LockedPage page(state, PageChoice::visual, 0);
-                if (!page.held()) continue;
-                platform.repaint_wanted = false;
-                platform.last_repaint_ms = now;
-                if (!update_texture(state, page.memory())) continue;
-            }
-            show_texture(state);
+            const LockedPage page(state, PageChoice::visual, 0);
+            if (!page.held()) continue;
+            platform.repaint_wanted = false;
+            platform.last_repaint_ms = now;
+            present_page(state, page.memory());
         }
     }
 
@@ -272,19 +268,10 @@ void destroy_sdl_window(WindowState& state) {
     platform.window = nullptr;
 }
 
-bool update_texture(WindowState& state, const PageMemory& page) {
+void present_page(WindowState& state, const PageMemory& page) {
     WindowPlatform& platform = *state.platform;
-    if (!platform.texture || !page.pixels) return false;
+    if (!platform.texture || !page.pixels) return;
     SDL_UpdateTexture(platform.texture, nullptr, page.pixels, page.stride * 4);
-    return true;
-}
-
-void show_texture(WindowState& state) {
-    WindowPlatform& platform = *state.platform;
     SDL_RenderCopy(platform.renderer, platform.texture, nullptr, nullptr);
     SDL_RenderPresent(platform.renderer);
-}
-
-void present_page(WindowState& state, const PageMemory& page) {
-    if (update_texture(state, page)) show_texture(state);
 }

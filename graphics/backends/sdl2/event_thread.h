@@ -30,12 +30,6 @@ void destroy_sdl_window(WindowState& state);
 // Copies `page` to the window and shows it. Event thread only.
 void present_page(WindowState& state, const PageMemory& page);
 
-// present_page in two steps, so that the page need be held only for the
-// first: copies `page` into the window's texture (false, copying nothing,
-// when the window or the page has no memory), then shows the texture.
-bool update_texture(WindowState& state, const PageMemory& page);
-void show_texture(WindowState& state);
-
 // Wakes the event thread so that it repaints windows that want it soon.
 void wake_event_thread();
 

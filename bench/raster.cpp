@@ -67,6 +67,36 @@ void plain_state(WindowState& state, int width, int height) {
     state.draw_rgb = 0x00FFFF;
 }
 
+// Batches of `ours` and `theirs` in turn, so that a burst of load from other
+// programs falls on both: each one's median time per call, and the median of
+// the ratios of neighbouring batches.
+struct Paired {
+    double ours, theirs, ratio;
+};
+
+Paired alternating(int batch, const std::function<void()>& ours,
+                   const std::function<void()>& theirs) {
+    ours();
+    theirs();
+    std::vector<double> our_times, their_times, ratios;
+    for (int r = 0; r < repetitions; ++r) {
+        double start = now_us();
+        for (int i = 0; i < batch; ++i) ours();
+        const double a = (now_us() - start) / batch;
+        start = now_us();
+        for (int i = 0; i < batch; ++i) theirs();
+        const double b = (now_us() - start) / batch;
+        our_times.push_back(a);
+        their_times.push_back(b);
+        ratios.push_back(a / b);
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return Paired{median(our_times), median(their_times), median(ratios)};
+}
+
 void whole_page_against_memset() {
     const int width = 1920, height = 1080;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
@@ -75,12 +105,20 @@ void whole_page_against_memset() {
     plain_state(state, width, height);
     state.fill_style = 1;
     state.fill_rgb = 0x7F7F7F;
-    const double ours = per_call(20, [&] { raster::fill_bar(page, state, Box{0, 0, width, height}); });
-    const double theirs = per_call(20, [&] { std::memset(pixels.data(), 0x7F, pixels.size() * 4); });
-    std::printf("Solid bar over a whole 1920 x 1080 page against memset of its 8 MB "
-                "(microseconds per call; goal: within 1.5x):\n\n"
+    state.background_rgb = 0x7F7F7F;
+    const auto memset_page = [&] { std::memset(pixels.data(), 0x7F, pixels.size() * 4); };
+    const Paired bar = alternating(
+        20, [&] { raster::fill_bar(page, state, Box{0, 0, width, height}); }, memset_page);
+    const Paired clear =
+        alternating(20, [&] { raster::clear_page(page, state, nullptr); }, memset_page);
+    std::printf("Solid bar and page clear over a whole 1920 x 1080 page against memset of its "
+                "8 MB, batches in turn (microseconds per call, medians; the ratio is the median "
+                "of neighbouring batches' ratios; goal: within 1.5x):\n\n"
                 "| operation | raster | memset | ratio |\n|---|---:|---:|---:|\n");
-    row("`fill_bar` solid, 1920 x 1080", ours, theirs);
+    std::printf("| `fill_bar` solid, 1920 x 1080 | %.3f | %.3f | %.2f |\n", bar.ours, bar.theirs,
+                bar.ratio);
+    std::printf("| `clear_page`, 1920 x 1080 | %.3f | %.3f | %.2f |\n", clear.ours, clear.theirs,
+                clear.ratio);
     std::printf("\n");
 }
 

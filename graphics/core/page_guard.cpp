@@ -59,7 +59,10 @@ LockedPage::LockedPage(WindowState& state, PageChoice choice, int wait_ms) : sta
     if (lender.lock_pages) {
         held_ = lender.lock_pages(state);
     } else if (OwnPages* pages = state.own_pages.get()) {
-        held_ = pages->lock_.try_lock_for(std::chrono::milliseconds(wait_ms));
+        // A free lock is taken without reading the clock, which a timed
+        // wait does first.
+        held_ = pages->lock_.try_lock() ||
+                pages->lock_.try_lock_for(std::chrono::milliseconds(wait_ms));
         own_ = held_;
     } else {
         held_ = true;  // no pages: nothing to guard, and nothing to reach

@@ -10,6 +10,7 @@
 #include "core/flood_fill.h"
 #include "core/image_put.h"
 #include "core/page_guard.h"
+#include "core/raster/raster.h"
 
 bool platform_put_pixel(WindowState& state, int x, int y, Rgb color) {
     const LockedPage page(state);
@@ -36,15 +37,10 @@ bool platform_clear_page(WindowState& state, const Box* area) {
     if (!page.held()) return false;
     const PageMemory& memory = page.memory();
     if (!memory.pixels) return true;
-    Box fill{0, 0, memory.width, memory.height};
-    if (area)
-        fill = Box{(std::max)(area->left, 0), (std::max)(area->top, 0),
-                   (std::min)(area->right, memory.width), (std::min)(area->bottom, memory.height)};
-    const std::uint32_t background = swap_red_blue(state.background_rgb);
-    for (int y = fill.top; y < fill.bottom; ++y) {
-        std::uint32_t* row = page.at(fill.left, y);
-        if (row) std::fill(row, row + (fill.right - fill.left), background);
-    }
+    // The rasteriser's fill, as bars are filled: a page without gaps between
+    // its rows is one run.
+    raster::clear_page(raster::Surface{memory.pixels, memory.width, memory.height, memory.stride},
+                       state, area);
     return true;
 }
 

@@ -128,6 +128,29 @@ bool sdl2_draw_text(WindowState& state, int x, int y, const char* text) {
         const Glyph& glyph = font->glyph(static_cast<unsigned char>(*c));
         const int left = pen + glyph.left;
         const int top = v0 + font->ascent - glyph.top;
+        pen += glyph.advance;
+        if (turn.quarter == 0) {
+            // Upright text: the glyph's rows are page rows, cut to the clip
+            // once per glyph.
+            const long long gx = static_cast<long long>(turn.x) + left;
+            const long long gy = static_cast<long long>(turn.y) + top;
+            const int first_row = static_cast<int>(std::max(0LL, clip.top - gy));
+            const int end_row = static_cast<int>(
+                std::min(static_cast<long long>(glyph.rows), clip.bottom - gy));
+            const int first_column = static_cast<int>(std::max(0LL, clip.left - gx));
+            const int end_column = static_cast<int>(
+                std::min(static_cast<long long>(glyph.width), clip.right - gx));
+            if (first_column >= end_column) continue;
+            for (int row = first_row; row < end_row; ++row) {
+                const unsigned char* coverage =
+                    glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
+                std::uint32_t* line = page.at(gx + first_column, gy + row) - first_column;
+                for (int column = first_column; column < end_column; ++column)
+                    if (coverage[column])
+                        line[column] = blend(line[column] & 0xFFFFFFu, color, coverage[column]);
+            }
+            continue;
+        }
         for (int row = 0; row < glyph.rows; ++row) {
             const unsigned char* coverage =
                 glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
@@ -141,7 +164,6 @@ bool sdl2_draw_text(WindowState& state, int x, int y, const char* text) {
                 *pixel = blend(*pixel & 0xFFFFFFu, color, coverage[column]);
             }
         }
-        pen += glyph.advance;
     }
     return true;
 }

@@ -1,43 +1,27 @@
 #include "core/raster/paint.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/fill_hatches.h"
 #include "core/raster/combine.h"
 #include "core/fill_style.h"
 
-#if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
-#include <intrin.h>
-#define RASTER_STRING_STORE 1
-#elif (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
-#define RASTER_STRING_STORE 1
-#endif
-
 namespace raster {
 
 namespace {
 
-// Runs at least this long are set with the processor's string store, which
-// fills memory as fast as memset does; shorter ones by a plain loop, which
-// starts sooner.
-constexpr int string_store_run = 256;
-
-// Sets `count` pixels from `at` to `pixel`.
+// Sets `count` pixels from `at` to `pixel`: one by one up to a 16-byte
+// boundary, then in blocks of 16 pixels (a cache line), which the compiler
+// stores as whole vectors, then the rest one by one. One pass, no branch
+// per pixel.
 void fill_pixels(std::uint32_t* at, int count, std::uint32_t pixel) {
-#ifdef RASTER_STRING_STORE
-    if (count >= string_store_run) {
-#ifdef _MSC_VER
-        __stosd(reinterpret_cast<unsigned long*>(at), pixel, static_cast<std::size_t>(count));
-#else
-        void* to = at;
-        std::size_t left = static_cast<std::size_t>(count);
-        asm volatile("rep stosl" : "+D"(to), "+c"(left) : "a"(pixel) : "memory");
-#endif
-        return;
-    }
-#endif
-    std::fill(at, at + count, pixel);
+    std::uint32_t* const end = at + count;
+    while (at != end && (reinterpret_cast<std::uintptr_t>(at) & 15u) != 0) *at++ = pixel;
+    for (; end - at >= 16; at += 16)
+        for (int i = 0; i < 16; ++i) at[i] = pixel;
+    while (at != end) *at++ = pixel;
 }
 
 // Combines `count` pixels from `at` with `pixel`: one plain loop for each

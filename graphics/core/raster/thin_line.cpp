@@ -116,8 +116,9 @@ i64 thin_line(const Target& target, std::uint32_t pixel, i64 x1, i64 y1, i64 x2,
     if (off_hi < s.m) last = (std::min)(last, s.first_at_least(off_hi + 1) - 1);
     if (first > last) return s.n;
 
-    u64 error;
-    const i64 off = s.off(first, error);
+    // A line that starts in the clip starts with no division.
+    u64 error = static_cast<u64>(s.n - s.bias);
+    const i64 off = first == 0 ? 0 : s.off(first, error);
     const u64 two_m = 2 * static_cast<u64>(s.m), two_n = 2 * static_cast<u64>(s.n);
     const i64 major = major1 + s.major_sign * first;
     const i64 minor = minor1 + s.minor_sign * off;
@@ -129,6 +130,22 @@ i64 thin_line(const Target& target, std::uint32_t pixel, i64 x1, i64 y1, i64 x2,
                                                               : major * stride + minor);
     std::uint32_t* const pixels = target.page.pixels;
     const DrawOperation operation = target.page.operation;
+    if (!dashes && operation == DrawOperation::copy) {
+        // The common line: a store a step, and the minor step chosen by
+        // conditional moves on an error kept below 0 (a branch on it follows
+        // the slope, which a predictor learns only for lines it sees again).
+        const i64 step_m = static_cast<i64>(two_m), step_n = static_cast<i64>(two_n);
+        i64 below = static_cast<i64>(error) - step_n;
+        for (i64 k = first; k <= last; ++k) {
+            pixels[at] = pixel;
+            below += step_m;
+            const std::ptrdiff_t next = at + major_step;
+            const bool over = below >= 0;
+            at = over ? next + minor_step : next;
+            below = over ? below - step_n : below;
+        }
+        return s.n;
+    }
     for (i64 k = first; k <= last; ++k) {
         if (!dashes || dashes->lit_at(phase + k)) pixels[at] = combine(operation, pixels[at], pixel);
         at += major_step;

@@ -179,13 +179,9 @@ void whole_page_xor_against_loop() {
 // The drawing operations on a 640 x 480 page, raster against GDI.
 void against_gdi() {
     const int width = 640, height = 480;
-    HBITMAP bitmap = make_raw_page_bitmap(width, height);
-    HDC dc = CreateCompatibleDC(nullptr);
-    SelectObject(dc, bitmap);
-    DIBSECTION section{};
-    GetObject(bitmap, sizeof section, &section);
-    const raster::Surface page{static_cast<std::uint32_t*>(section.dsBm.bmBits), width, height,
-                               width};
+    const RawPageDc raw(width, height);
+    HDC dc = raw.dc;
+    const raster::Surface page{raw.pixels, width, height, width};
     WindowState state;
     plain_state(state, width, height);
     SetTextColor(dc, state.fill_rgb);
@@ -255,8 +251,6 @@ void against_gdi() {
     DeleteObject(SelectObject(dc, GetStockObject(WHITE_BRUSH)));
     DeleteObject(thin);
     DeleteObject(thick);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
 }
 
 // Blits: the rows of a 32-bit image combined into the page's rows, as
@@ -264,12 +258,7 @@ void against_gdi() {
 // holds the image as a DIB section, both into the same 640 x 480 page.
 void blits_against_gdi() {
     const int width = 640, height = 480;
-    HBITMAP page_bitmap = make_raw_page_bitmap(width, height);
-    HDC page_dc = CreateCompatibleDC(nullptr);
-    SelectObject(page_dc, page_bitmap);
-    DIBSECTION section{};
-    GetObject(page_bitmap, sizeof section, &section);
-    auto* page = static_cast<std::uint32_t*>(section.dsBm.bmBits);
+    const RawPageDc page(width, height);
 
     std::printf("Blits: the raster's rows against BitBlt on the same pixels, into a 640 x 480 "
                 "page (microseconds per call; goal: ratio at most 1):\n\n"
@@ -281,13 +270,9 @@ void blits_against_gdi() {
     } operations[] = {{"copy", PutOperation::copy, SRCCOPY},
                       {"XOR", PutOperation::exclusive_or, SRCINVERT}};
     for (const int side : {32, 64, 256}) {
-        HBITMAP image_bitmap = make_raw_page_bitmap(side, side);
-        HDC image_dc = CreateCompatibleDC(nullptr);
-        SelectObject(image_dc, image_bitmap);
-        DIBSECTION image_section{};
-        GetObject(image_bitmap, sizeof image_section, &image_section);
-        auto* image = static_cast<std::uint32_t*>(image_section.dsBm.bmBits);
-        for (int i = 0; i < side * side; ++i) image[i] = static_cast<std::uint32_t>(i) * 2654435761u;
+        const RawPageDc image(side, side);
+        for (int i = 0; i < side * side; ++i)
+            image.pixels[i] = static_cast<std::uint32_t>(i) * 2654435761u;
         const int batch = side <= 64 ? 2000 : 200;
         for (const auto& op : operations) {
             const RowCombiner combine = row_combiner(op.operation);
@@ -296,17 +281,13 @@ void blits_against_gdi() {
             row(name,
                 per_call(batch, [&] {
                     for (int y = 0; y < side; ++y)
-                        combine(page + static_cast<size_t>(y + 7) * width + 9,
-                                image + static_cast<size_t>(y) * side, side, 0);
+                        combine(page.pixels + static_cast<size_t>(y + 7) * width + 9,
+                                image.pixels + static_cast<size_t>(y) * side, side, 0);
                 }),
-                per_call(batch, [&] { BitBlt(page_dc, 9, 7, side, side, image_dc, 0, 0, op.rop); }));
+                per_call(batch, [&] { BitBlt(page.dc, 9, 7, side, side, image.dc, 0, 0, op.rop); }));
         }
-        DeleteDC(image_dc);
-        DeleteObject(image_bitmap);
     }
     std::printf("\n");
-    DeleteDC(page_dc);
-    DeleteObject(page_bitmap);
 }
 
 #endif

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 inline HBITMAP make_raw_page_bitmap(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -17,5 +19,27 @@ inline HBITMAP make_raw_page_bitmap(int width, int height) {
     void* bits = nullptr;
     return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
+
+// A raw page selected into a memory DC of its own, with its pixels (rows top
+// to bottom); both are deleted with it.
+struct RawPageDc {
+    HBITMAP bitmap;
+    HDC dc;
+    std::uint32_t* pixels = nullptr;
+
+    RawPageDc(int width, int height)
+        : bitmap(make_raw_page_bitmap(width, height)), dc(CreateCompatibleDC(nullptr)) {
+        SelectObject(dc, bitmap);
+        DIBSECTION section{};
+        GetObject(bitmap, sizeof section, &section);
+        pixels = static_cast<std::uint32_t*>(section.dsBm.bmBits);
+    }
+    ~RawPageDc() {
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    RawPageDc(const RawPageDc&) = delete;
+    RawPageDc& operator=(const RawPageDc&) = delete;
+};
 
 #endif

@@ -16,6 +16,7 @@
 
 #include "bench_clock.h"
 #include "raw_page.h"
+#include "side_by_side.h"
 #include "graphics.h"
 #include "backends/win32/gdi_fonts.h"
 #include "core/fonts.h"
@@ -41,50 +42,21 @@ double maximum(const std::vector<double>& values) {
 int batch_size = 500;
 int repetitions = 31;
 
-// Time per call in microseconds of one batch of body(0) .. body(batch - 1).
-// GDI may queue work per thread: the flush makes each batch pay for its own.
-template <typename Body>
-double time_batch(Body& body) {
-    GdiFlush();
-    const double start = now_us();
-    for (int i = 0; i < batch_size; ++i) body(i);
-    GdiFlush();
-    return (now_us() - start) / batch_size;
-}
-
-struct Comparison {
-    double library_us;
-    double gdi_us;
-    double ratio;  // median of the ratios of neighbouring batches
-};
-
-// Alternates library and GDI batches so that both see the same machine load;
-// the ratio of each neighbouring pair is less disturbed by other programs
-// than the ratio of the two medians.
+// Library and GDI batches alternating (bench/side_by_side.h), so that both
+// see the same machine load.
 template <typename Library, typename Gdi>
-Comparison compare(Library library, Gdi gdi) {
-    time_batch(library);  // warm-up: first-use costs are not the steady cost
-    time_batch(gdi);
-    std::vector<double> library_times, gdi_times, ratios;
-    for (int rep = 0; rep < repetitions; ++rep) {
-        const bool library_first = rep % 2 == 0;
-        const double first = library_first ? time_batch(library) : time_batch(gdi);
-        const double second = library_first ? time_batch(gdi) : time_batch(library);
-        library_times.push_back(library_first ? first : second);
-        gdi_times.push_back(library_first ? second : first);
-        if (gdi_times.back() > 0) ratios.push_back(library_times.back() / gdi_times.back());
-    }
-    return Comparison{median(library_times), median(gdi_times), median(ratios)};
+SideBySide compare(Library library, Gdi gdi) {
+    return side_by_side(repetitions, batch_size, library, gdi);
 }
 
 int goals_missed = 0;
 double raw_line_us = 0.0;  // the GDI figure of draw_line, for the estimate below
 
-void print_comparison(const char* name, const Comparison& result) {
+void print_comparison(const char* name, const SideBySide& result) {
     const double ratio = result.ratio;
     const bool met = ratio <= 2.0;
     if (!met) ++goals_missed;
-    std::printf("  %-34s %10.3f %10.3f %8.2f   %s\n", name, result.library_us, result.gdi_us,
+    std::printf("  %-34s %10.3f %10.3f %8.2f   %s\n", name, result.library_us, result.raw_us,
                 ratio, met ? "yes" : "NO");
 }
 
@@ -238,7 +210,7 @@ void measure_operations() {
     // GDI leaves a line's last point unlit, the library lights it: the raw
     // side draws the same pixels the cheapest way, with one more point one
     // pixel to the right of the last.
-    const Comparison line = compare(
+    const SideBySide line = compare(
         [](int i) { const int o = i & 63; draw_line(10 + o, 20, 60 + o, 40); },
         [dc](int i) {
             const int o = i & 63;
@@ -246,7 +218,7 @@ void measure_operations() {
             Polyline(dc, points, 3);
         });
     print_comparison("draw_line (50 px)", line);
-    raw_line_us = line.gdi_us;
+    raw_line_us = line.raw_us;
 
     print_comparison("draw_rectangle (50 x 50)", compare(
         [](int i) { const int o = i & 63; draw_rectangle(100 + o, 100, 150 + o, 150); },
@@ -428,9 +400,9 @@ void measure_references(WindowState& state) {
     auto post = [window](int) { PostMessageA(window, WM_NULL, 0, 0); };
 
     auto run = [&rows](const char* name, auto body) {
-        time_batch(body);
+        time_batch(body, batch_size);
         std::vector<double> times;
-        for (int rep = 0; rep < repetitions; ++rep) times.push_back(time_batch(body));
+        for (int rep = 0; rep < repetitions; ++rep) times.push_back(time_batch(body, batch_size));
         rows.push_back(Row{name, median(times)});
     };
     run("kernel mutex wait + release", kernel_mutex);

@@ -28,6 +28,7 @@
 #include "core/fonts.h"
 #include "bench_clock.h"
 #include "raw_page.h"
+#include "side_by_side.h"
 #include "graphics.h"
 
 namespace {
@@ -39,46 +40,20 @@ int repetitions = 31;
 
 
 
-// Microseconds per run of `batch` runs of body(i), GDI's queue flushed.
-template <typename Body>
-double time_batch(int batch, Body& body) {
-    GdiFlush();
-    const double start = now_us();
-    for (int i = 0; i < batch; ++i) body(i);
-    GdiFlush();
-    return (now_us() - start) / batch;
-}
-
-struct Comparison {
-    double library_us;
-    double gdi_us;
-    double ratio;  // median of the ratios of neighbouring batches
-};
-
-// Alternates library and GDI batches so that both see the same load.
+// Library and GDI batches alternating (bench/side_by_side.h), so that both
+// see the same load.
 template <typename Library, typename Gdi>
-Comparison compare(int batch, Library library, Gdi gdi) {
-    time_batch(batch, library);
-    time_batch(batch, gdi);
-    std::vector<double> library_times, gdi_times, ratios;
-    for (int rep = 0; rep < repetitions; ++rep) {
-        const bool library_first = rep % 2 == 0;
-        const double first = library_first ? time_batch(batch, library) : time_batch(batch, gdi);
-        const double second = library_first ? time_batch(batch, gdi) : time_batch(batch, library);
-        library_times.push_back(library_first ? first : second);
-        gdi_times.push_back(library_first ? second : first);
-        ratios.push_back(library_times.back() / gdi_times.back());
-    }
-    return Comparison{median(library_times), median(gdi_times), median(ratios)};
+SideBySide compare(int batch, Library library, Gdi gdi) {
+    return side_by_side(repetitions, batch, library, gdi);
 }
 
 int goals_missed = 0;
 
-void print_comparison(const char* name, const Comparison& result, double goal) {
+void print_comparison(const char* name, const SideBySide& result, double goal) {
     const bool met = result.ratio <= goal;
     if (!met) ++goals_missed;
     std::printf("  %-28s %10.1f %10.1f %7.2f   %.1fx: %s\n", name, result.library_us,
-                result.gdi_us, result.ratio, goal, met ? "yes" : "NO");
+                result.raw_us, result.ratio, goal, met ? "yes" : "NO");
 }
 
 // ---- The raw GDI side: a memory page like the window's -----------------------------
@@ -210,18 +185,18 @@ void measure_frames(int width, int height) {
     auto gdi = [&](int frame) {
         raw_frame(frame & 1 ? other_page : page, window_dc, frame, width, height);
     };
-    const Comparison result = compare(10, library, gdi);
+    const SideBySide result = compare(10, library, gdi);
     char name[64];
     std::snprintf(name, sizeof name, "frame %d x %d", width, height);
     print_comparison(name, result, 1.3);
     std::printf("  %-28s %10.0f %10.0f   frames per second\n", "", 1e6 / result.library_us,
-                1e6 / result.gdi_us);
+                1e6 / result.raw_us);
     // One back buffer, drawn and blitted every frame: no goal, for what the
     // second page costs.
     auto gdi_one_buffer = [&](int frame) { raw_frame(page, window_dc, frame, width, height); };
-    const Comparison single = compare(10, library, gdi_one_buffer);
+    const SideBySide single = compare(10, library, gdi_one_buffer);
     std::printf("  %-28s %10.1f %10.1f %7.2f   -\n", "  against one back buffer",
-                single.library_us, single.gdi_us, single.ratio);
+                single.library_us, single.raw_us, single.ratio);
     ReleaseDC(window, window_dc);
     close_window(-2);
 }

@@ -1,5 +1,5 @@
 // The library's way and the platform's raw way of the same work, timed in
-// alternating batches in one run: what the image benchmarks compare.
+// alternating batches in one run: what the benchmarks compare.
 #ifndef BENCH_SIDE_BY_SIDE_H
 #define BENCH_SIDE_BY_SIDE_H
 

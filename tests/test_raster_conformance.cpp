@@ -113,13 +113,11 @@ public:
                 lit.push_back(static_cast<int>(pieces.pixels[i].x));
                 lit.push_back(static_cast<int>(pieces.pixels[i].y));
             }
-            const double pi = 3.14159265358979323846, far_out = 65536.0;
-            const double a = sweep.start * pi / 180.0;
-            const double b = (sweep.start + sweep.sweep) * pi / 180.0;
-            sx = x + static_cast<int>(std::lround(std::cos(a) * far_out));
-            sy = y - static_cast<int>(std::lround(std::sin(a) * far_out));
-            ex = x + static_cast<int>(std::lround(std::cos(b) * far_out));
-            ey = y - static_cast<int>(std::lround(std::sin(b) * far_out));
+            const ArcRadials radials = arc_radials(x, y, sweep);
+            sx = radials.start_x;
+            sy = radials.start_y;
+            ex = radials.end_x;
+            ey = radials.end_y;
         }
         const Box box{x - rx, y - ry, x + rx + 1, y + ry + 1};
         const int count = static_cast<int>(lit.size() / 2);

@@ -175,3 +175,14 @@ std::vector<std::vector<Point64>> arc_parts_near(const ArcGeometry& arc, const B
     }
     return parts;
 }
+
+ArcRadials arc_radials(int x, int y, const ArcSweep& sweep) {
+    const double pi = 3.14159265358979323846;
+    const double far_out = 65536.0;
+    const double a = sweep.start * pi / 180.0;
+    const double b = (sweep.start + sweep.sweep) * pi / 180.0;
+    return ArcRadials{x + static_cast<int>(std::lround(std::cos(a) * far_out)),
+                      y - static_cast<int>(std::lround(std::sin(a) * far_out)),
+                      x + static_cast<int>(std::lround(std::cos(b) * far_out)),
+                      y - static_cast<int>(std::lround(std::sin(b) * far_out))};
+}

@@ -42,6 +42,15 @@ constexpr double shortest_curved_arc = 4.0;
 // between the two is it measured.
 bool arc_is_short(const ArcGeometry& arc);
 
+// Points on the arc's start and end radials from (x, y), as the platform's
+// arc and pie calls take them: 65,536 pixels out, far enough that their
+// direction is exact to well under a pixel on any ellipse the public calls
+// pass.
+struct ArcRadials {
+    int start_x, start_y, end_x, end_y;
+};
+ArcRadials arc_radials(int x, int y, const ArcSweep& sweep);
+
 // Pixels of the arc's end pieces: at each end, the line from the point of
 // the arc `end_piece_length` pixels inside it to its end pixel, both
 // included; the start piece first, beginning at the start pixel, the end

@@ -1,6 +1,5 @@
 // Rectangles, polygons, polylines, ellipses, arcs and pie slices.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -192,14 +191,11 @@ void curve_call(int x, int y, int rx, int ry, const ArcSweep* degrees, CurveShap
             draw_arc_by_points(state, arc, short_arc);
             return;
         }
-        const double pi = 3.14159265358979323846;
-        const double far_out = 65536.0;
-        const double a = degrees->start * pi / 180.0;
-        const double b = (degrees->start + degrees->sweep) * pi / 180.0;
-        start_x = x + static_cast<int>(std::lround(std::cos(a) * far_out));
-        start_y = y - static_cast<int>(std::lround(std::sin(a) * far_out));
-        end_x = x + static_cast<int>(std::lround(std::cos(b) * far_out));
-        end_y = y - static_cast<int>(std::lround(std::sin(b) * far_out));
+        const ArcRadials radials = arc_radials(x, y, *degrees);
+        start_x = radials.start_x;
+        start_y = radials.start_y;
+        end_x = radials.end_x;
+        end_y = radials.end_y;
         const EndPieces pieces = arc_end_piece_pixels(arc);
         lit_count = pixels_on_page(state, pieces.pixels, pieces.count, lit);
     }
